@@ -1,0 +1,41 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+// Resource lookup and file access. Resource folders are searched in the order
+// given; an absolute path is taken as it is. The writable folder is where the
+// game keeps its data (working copies, saved pictures); it always ends in '/'.
+class FileUtils {
+public:
+    static FileUtils* getInstance();
+
+    void setSearchPaths(const std::vector<std::string>& folders);
+    const std::vector<std::string>& getSearchPaths() const { return searchPaths_; }
+
+    // Full path of a resource, or "" when no folder holds it.
+    std::string fullPathForFilename(const std::string& filename) const;
+    // True for an existing absolute path or a resource that resolves.
+    bool isFileExist(const std::string& filename) const;
+    // The bytes of a file (resolved like fullPathForFilename); empty when missing.
+    std::vector<uint8_t> getDataFromFile(const std::string& filename) const;
+    std::string getStringFromFile(const std::string& filename) const;
+    // Writes atomically (temporary file, then rename); false on failure.
+    bool writeDataToFile(const std::vector<uint8_t>& data, const std::string& fullPath) const;
+    bool writeStringToFile(const std::string& text, const std::string& fullPath) const;
+    bool removeFile(const std::string& fullPath) const;
+
+    void setWritablePath(const std::string& folder);  // creates it when missing
+    const std::string& getWritablePath() const { return writablePath_; }
+
+private:
+    FileUtils() = default;
+
+    std::vector<std::string> searchPaths_;
+    std::string writablePath_ = "./";
+};
+
+}  // namespace engine

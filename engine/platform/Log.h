@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace engine {
+
+// Printf-style log lines. Every line goes to stderr (logcat on a phone); while a
+// capture is active the formatted lines (without a trailing newline) are also
+// kept so tests can assert on them. Only the main thread logs while capturing.
+class Log {
+public:
+    static void print(const char* format, ...) __attribute__((format(printf, 1, 2)));
+
+    static void startCapture();
+    static void stopCapture();
+    static const std::vector<std::string>& captured();
+    // True when a captured line contains `text`.
+    static bool contains(const std::string& text);
+    // Silences stderr output (captured lines are still kept); used by noisy tests.
+    static void setQuiet(bool quiet);
+};
+
+}  // namespace engine
