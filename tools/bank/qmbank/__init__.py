@@ -1,0 +1,1 @@
+"""Builds the shipped question banks from the text sources in content/."""

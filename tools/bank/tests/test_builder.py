@@ -1,0 +1,173 @@
+"""The bank builder on small content folders: refusals, answer spread, row numbering."""
+
+import collections
+import json
+import os
+import sqlite3
+import sys
+import tempfile
+import unittest
+
+from bankfixture import record, records, run_builder, write_content
+
+sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+from qmbank.textfit import Measure  # noqa: E402
+
+GOOD = record(100)  # nine lines and a blank: the record under test starts on line 11
+LONG_WORD = "Uncharacteristically"
+
+
+def read_table(path, table):
+    with sqlite3.connect(path) as db:
+        return db.execute(f'SELECT * FROM "{table}" ORDER BY rowid').fetchall()
+
+
+class Refusals(unittest.TestCase):
+    CASES = [
+        # name, record fields, line of the fault, expected reason
+        ("repeated answer", dict(B="right 1"), 13, "answer B repeats answer A"),
+        ("repeated answer ignoring spaces", dict(D="Wrong  one 1"), 15, "answer D repeats answer B"),
+        ("empty answer", dict(C=""), 14, "answer C is empty"),
+        ("missing answer", dict(D=None), 11, "lacks field(s) D"),
+        ("missing level", dict(L=None), 11, "lacks field(s) L"),
+        ("right answer E", dict(R="E"), 16, "right answer 'E'"),
+        ("right answer as number", dict(R="1"), 16, "right answer '1'"),
+        ("level 0", dict(L="0"), 17, "level '0'"),
+        ("level 16", dict(L="16"), 17, "level '16'"),
+        ("level not a number", dict(L="easy"), 17, "level 'easy'"),
+        ("unknown category", dict(K="music"), 18, "unknown category 'music'"),
+        ("five wrapped lines", dict(Q=" ".join([LONG_WORD] * 5)), 11, "does not fit"),
+        ("word wider than the board", dict(Q=LONG_WORD * 2), 11, "does not fit"),
+        ("answer wider than its button", dict(B="Democratic Republic of the Congo"), 13, "wider than its button"),
+    ]
+
+    def refusal(self, text):
+        with tempfile.TemporaryDirectory() as root:
+            content = write_content(root, {"written/topic.txt": text})
+            out = os.path.join(root, "assets")
+            result = run_builder(content, out)
+            self.assertNotEqual(result.returncode, 0)
+            self.assertFalse(os.path.exists(out), "a refused build must write nothing")
+            return result.stderr
+
+    def test_each_broken_rule_is_refused_with_file_and_line(self):
+        for name, fields, line, reason in self.CASES:
+            with self.subTest(name):
+                stderr = self.refusal(GOOD + "\n" + record(1, **fields))
+                self.assertIn(f"content/written/topic.txt:{line}: ", stderr)
+                self.assertIn(reason, stderr)
+
+    def test_malformed_lines(self):
+        for name, line_text, reason in [
+            ("no colon", "Which planet is red?", "expected 'KEY: value'"),
+            ("unknown key", "X: something", "expected 'KEY: value'"),
+            ("key twice", "A: again", "field A given twice (first on line 12)"),
+        ]:
+            with self.subTest(name):
+                stderr = self.refusal(GOOD + "\n" + record(1) + line_text + "\n")
+                self.assertIn(f"content/written/topic.txt:20: {reason}", stderr)
+
+    def test_repeated_question_names_both_places(self):
+        with tempfile.TemporaryDirectory() as root:
+            content = write_content(root, {
+                "written/a.txt": GOOD,
+                "generated/b.txt": record(2) + "\n" + record(3, Q="which NUMBER is this,  question 100?"),
+            })
+            result = run_builder(content)
+        self.assertNotEqual(result.returncode, 0)
+        # generated/ is read before written/
+        self.assertIn("content/written/a.txt:1: question repeated; first at content/generated/b.txt:11",
+                      result.stderr)
+
+    def test_text_that_is_not_utf8(self):
+        stderr = self.refusal(GOOD.encode() + b"\nQ: Caf\xe9?\n")
+        self.assertIn("content/written/topic.txt:11: not UTF-8 text", stderr)
+
+    def test_every_refusal_is_reported_in_one_run(self):
+        stderr = self.refusal(record(1, R="X") + "\n" + record(2, L="99"))
+        self.assertIn("topic.txt:6:", stderr)
+        self.assertIn("topic.txt:17:", stderr)
+
+
+class Wrapping(unittest.TestCase):
+    def test_wraps_at_spaces_like_a_label(self):
+        measure = Measure()
+        # Each word takes more than half a line, so n words need n lines although
+        # their total width is far below four full lines.
+        for words, lines in [(1, 1), (4, 4), (5, 5)]:
+            with self.subTest(words=words):
+                self.assertEqual(measure.question_lines(" ".join([LONG_WORD] * words)), lines)
+        self.assertEqual(measure.question_lines("What is two plus two?"), 1)
+
+
+class Output(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        cls.root = tempfile.TemporaryDirectory()
+        cls.content = write_content(cls.root.name, {
+            # 40 level-3 science questions, every right answer written as A
+            "written/science.txt": "# a comment line\n\n" + records(40, L="3"),
+            "generated/mixed.txt": "\n".join([
+                record(50, L="15", K="history", R="C"),
+                record(51, L="15", K=None, R="D"),
+                record(52, L="7", K="Sport", R="B"),
+            ]),
+        })
+        cls.out = os.path.join(cls.root.name, "assets")
+        result = run_builder(cls.content, cls.out)
+        assert result.returncode == 0, result.stderr
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.root.cleanup()
+
+    def bank(self, name):
+        return os.path.join(self.out, name)
+
+    def test_right_answers_spread_evenly_and_still_point_at_the_right_text(self):
+        for bank, table in [("DB_Anh.sqlite", "Questions3"), ("subject_quiz.sqlite", "sciques")]:
+            with self.subTest(table):
+                rows = read_table(self.bank(bank), table)
+                self.assertEqual(collections.Counter(row[6] for row in rows), {1: 10, 2: 10, 3: 10, 4: 10})
+                for row in rows:
+                    n = row[1].split()[-1].rstrip("?")
+                    self.assertEqual(row[1 + row[6]], f"Right {n}")
+                    wrong = [a for i, a in enumerate(row[2:6], start=1) if i != row[6]]
+                    self.assertEqual(wrong, [f"Wrong one {n}", f"Wrong two {n}", f"Wrong three {n}"])
+
+    def test_rows_are_numbered_from_one_without_gaps(self):
+        for bank, table, count in [("DB_Anh.sqlite", "Questions3", 40), ("subject_quiz.sqlite", "sciques", 40),
+                                   ("DB_Anh.sqlite", "Questions15", 2), ("subject_quiz.sqlite", "hisques", 1)]:
+            with self.subTest(table):
+                self.assertEqual([row[0] for row in read_table(self.bank(bank), table)], list(range(1, count + 1)))
+
+    def test_tables_and_parameter_files(self):
+        with open(self.bank("dblevel_param.json")) as counts:
+            self.assertEqual(json.load(counts), [0, 0, 40, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 2])
+        with open(self.bank("dbsubject_param.json")) as counts:
+            self.assertEqual(json.load(counts), [0, 40, 1, 0, 0, 1])
+        with sqlite3.connect(self.bank("subject_quiz.sqlite")) as db:
+            tables = [r[0] for r in db.execute("SELECT name FROM sqlite_master WHERE type='table' ORDER BY rowid")]
+        self.assertEqual(tables, ["geoques", "sciques", "hisques", "entques", "natques", "spoques"])
+
+    def test_record_without_category_is_only_in_the_level_bank(self):
+        level15 = [row[1] for row in read_table(self.bank("DB_Anh.sqlite"), "Questions15")]
+        self.assertIn("Which number is this, question 51?", level15)
+        with sqlite3.connect(self.bank("subject_quiz.sqlite")) as db:
+            found = db.execute("SELECT count(*) FROM (" + " UNION ALL ".join(
+                f'SELECT question FROM "{t}"' for t in
+                ["geoques", "sciques", "hisques", "entques", "natques", "spoques"]) +
+                ") WHERE question LIKE '%question 51?'").fetchone()[0]
+        self.assertEqual(found, 0)
+
+    def test_same_sources_give_the_same_bytes(self):
+        again = os.path.join(self.root.name, "again")
+        self.assertEqual(run_builder(self.content, again).returncode, 0)
+        for name in ["DB_Anh.sqlite", "dblevel_param.json", "subject_quiz.sqlite", "dbsubject_param.json"]:
+            with self.subTest(name), open(self.bank(name), "rb") as one, \
+                    open(os.path.join(again, name), "rb") as two:
+                self.assertEqual(one.read(), two.read())
+
+
+if __name__ == "__main__":
+    unittest.main()
