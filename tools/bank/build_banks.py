@@ -67,7 +67,7 @@ def print_stats(questions):
     for title, key in (("level", lambda q: q.level), ("category", lambda q: q.category or "-"),
                        ("source", lambda q: q.source)):
         counts = collections.Counter(key(q) for q in questions)
-        print(f"by {title}: " + ", ".join(f"{k}={counts[k]}" for k in sorted(counts, key=str)))
+        print(f"by {title}: " + ", ".join(f"{k}={counts[k]}" for k in sorted(counts)))
 
 
 def main(argv=None):

@@ -27,16 +27,12 @@ def load(bank, tables):
 class ShippedBanks(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
-        if not os.path.isdir(ASSETS):
-            raise unittest.SkipTest("QM_ASSETS_DIR does not name the built assets")
+        assert os.path.isdir(ASSETS), "QM_ASSETS_DIR must name the built assets folder"
         cls.banks = {bank: (load(bank, tables), params) for bank, params, tables in BANKS}
         cls.measure = Measure()
 
-    def each_table(self):
-        for bank, (tables, _) in self.banks.items():
-            for table, rows in tables.items():
-                with self.subTest(table=table):
-                    yield table, rows
+    def all_tables(self):
+        return [(table, rows) for tables, _ in self.banks.values() for table, rows in tables.items()]
 
     def test_parameter_files_give_each_table_its_row_count(self):
         for bank, (tables, params) in self.banks.items():
@@ -44,27 +40,32 @@ class ShippedBanks(unittest.TestCase):
                 self.assertEqual(json.load(counts), [len(rows) for rows in tables.values()])
 
     def test_each_table_holds_enough_questions(self):
-        for table, rows in self.each_table():
-            self.assertGreaterEqual(len(rows), MINIMUM_ROWS)
+        for table, rows in self.all_tables():
+            with self.subTest(table=table):
+                self.assertGreaterEqual(len(rows), MINIMUM_ROWS)
 
     def test_rows_are_numbered_from_one_without_gaps(self):
-        for table, rows in self.each_table():
-            self.assertEqual([row[0] for row in rows], list(range(1, len(rows) + 1)))
+        for table, rows in self.all_tables():
+            with self.subTest(table=table):
+                self.assertEqual([row[0] for row in rows], list(range(1, len(rows) + 1)))
 
     def test_rows_have_four_distinct_answers_and_a_right_one(self):
-        for table, rows in self.each_table():
+        for table, rows in self.all_tables():
             for row in rows:
-                self.assertEqual(len(row), 7)
-                self.assertIn(row[6], (1, 2, 3, 4), row[1])
-                answers = [normal(a) for a in row[2:6]]
-                self.assertTrue(all(answers), row[1])
-                self.assertEqual(len(set(answers)), 4, row[1])
+                with self.subTest(table=table, question=row[1]):
+                    self.assertEqual(len(row), 7)
+                    self.assertIn(row[6], (1, 2, 3, 4))
+                    answers = [normal(a) for a in row[2:6]]
+                    self.assertTrue(all(answers))
+                    self.assertEqual(len(set(answers)), 4)
 
     def test_right_answers_are_spread_over_the_four_buttons(self):
-        for table, rows in self.each_table():
-            counts = collections.Counter(row[6] for row in rows)
-            for letter in (1, 2, 3, 4):
-                self.assertTrue(0.22 <= counts[letter] / len(rows) <= 0.28, f"{letter}: {counts[letter]}")
+        for table, rows in self.all_tables():
+            with self.subTest(table=table):
+                self.assertTrue(rows)
+                counts = collections.Counter(row[6] for row in rows)
+                for letter in (1, 2, 3, 4):
+                    self.assertTrue(0.22 <= counts[letter] / len(rows) <= 0.28, f"{letter}: {counts[letter]}")
 
     def test_no_question_repeats_within_a_bank(self):
         for bank, (tables, _) in self.banks.items():
@@ -73,11 +74,12 @@ class ShippedBanks(unittest.TestCase):
                 self.assertEqual([t for t, n in texts.items() if n > 1], [])
 
     def test_texts_fit_the_board_and_the_buttons(self):
-        for table, rows in self.each_table():
+        for table, rows in self.all_tables():
             for row in rows:
-                self.assertTrue(self.measure.question_fits(row[1]), row[1])
-                for answer in row[2:6]:
-                    self.assertTrue(self.measure.answer_fits(answer), answer)
+                with self.subTest(table=table, question=row[1]):
+                    self.assertTrue(self.measure.question_fits(row[1]))
+                    for answer in row[2:6]:
+                        self.assertTrue(self.measure.answer_fits(answer), answer)
 
 
 if __name__ == "__main__":

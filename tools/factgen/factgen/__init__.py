@@ -1,0 +1,1 @@
+"""Turns openly licensed fact data into quiz questions."""

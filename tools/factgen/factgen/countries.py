@@ -1,0 +1,189 @@
+"""Country questions: capitals, continents, currencies and calling codes.
+
+A fact is asked only when two independent data sets give it alike:
+countries-list against country-json (capital, continent) or country-data
+(currency, calling code), each by ISO code.
+"""
+
+import json
+import os
+import unicodedata
+
+from .questions import make, nearest, new_rng
+
+HERE = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+NODE = os.path.join(HERE, "node_modules")
+NOT_SOVEREIGN = ("territor", "part of", "overseas", "special administrative", "commonwealth of the us",
+                 "administrated", "occupied", "autonomous", "dependent")
+# Disputed or partly recognised states, and states spread over two continents.
+LEFT_OUT = {"TW", "XK", "PS", "EH", "EU"}
+TWO_CONTINENTS = {"RU", "TR", "EG", "KZ", "AZ", "GE", "AM", "CY", "PA", "ID", "PG", "TL", "TT", "UZ"}
+# Capitals that many people mistake for the country's largest city.
+TRAP_CAPITALS = {"AU", "CA", "BR", "TR", "CH", "NZ", "ZA", "NG", "PK", "KZ", "MM", "TZ", "CI", "BO", "MA",
+                 "VN", "IN", "CN", "US", "IL", "BY", "LK"}
+# Names read with "the" inside a sentence.
+WITH_THE = {"US", "GB", "AE", "NL", "PH", "BS", "GM", "DO", "CF", "CD", "CG", "MV", "MH", "SB", "KM", "SC"}
+CL, CD, CJ = "countries-list", "country-data", "country-json"
+
+
+def _json(*parts):
+    with open(os.path.join(NODE, *parts), encoding="utf-8") as data:
+        return json.load(data)
+
+
+def folded(text):
+    plain = unicodedata.normalize("NFKD", text or "").encode("ascii", "ignore").decode()
+    return " ".join(plain.lower().replace("-", " ").replace(".", "").split())
+
+
+def _by_code(name):
+    codes = {folded(row["country"]): row["abbreviation"] for row in _json(CJ, "src", "country-by-abbreviation.json")}
+    return {codes[folded(row["country"])]: row for row in _json(CJ, "src", name)
+            if folded(row["country"]) in codes}
+
+
+def _tiers():
+    tiers = {}
+    with open(os.path.join(HERE, "famous_countries.txt"), encoding="utf-8") as data:
+        for line in data:
+            if line.strip() and not line.startswith("#"):
+                tier, *codes = line.split()
+                tiers.update({code: int(tier) for code in codes})
+    return tiers
+
+
+class Country:
+    def __init__(self, code, listed, tier):
+        self.code, self.name = code, listed["name"]
+        self.capital = listed["capital"]
+        self.continent = listed["continent"]
+        self.currencies = listed["currency"]
+        self.phones = listed["phone"]
+        self.tier = tier
+        self.region = ""
+        self.in_text = f"the {self.name}" if code in WITH_THE else self.name
+
+
+def load_countries():
+    listed = _json(CL, "countries.min.json")
+    government = _by_code("country-by-government-type.json")
+    population = _by_code("country-by-population.json")
+    region = _by_code("country-by-region-in-world.json")
+    tiers = _tiers()
+    countries = []
+    for code, row in sorted(listed.items()):
+        kind = folded(government.get(code, {}).get("government") or "")
+        if code in LEFT_OUT or row.get("partOf") or not kind or any(k in kind for k in NOT_SOVEREIGN):
+            continue
+        people = population.get(code, {}).get("population") or 0
+        tier = tiers.get(code, 2 if people >= 5_000_000 else 3)
+        country = Country(code, row, tier)
+        country.region = region.get(code, {}).get("location", "")
+        countries.append(country)
+    return countries
+
+
+def rivals(rng, country, others, level):
+    """Distractor countries, best first: the same region for hard levels, well-known
+    countries of other continents for easy ones, the same continent in between."""
+    def rank(other):
+        if level >= 10:
+            return 0 if other.region == country.region else 1 if other.continent == country.continent else 2
+        if level >= 6:
+            return 0 if other.continent == country.continent else 1
+        return other.tier + (4 if other.continent == country.continent else 0)
+    pool = [o for o in others if o.code != country.code]
+    return sorted(pool, key=lambda o: (rank(o), rng.random()))
+
+
+def capital_questions(countries, rng):
+    agreed = _by_code("country-by-capital-city.json")
+    out = []
+    known = [c for c in countries if c.capital and folded(c.capital) == folded(agreed.get(c.code, {}).get("city"))]
+    for country in known:
+        trap = 2 if country.code in TRAP_CAPITALS else 0
+        level = (2, 4, 7, 10)[country.tier] + trap
+        pool = [o.capital for o in rivals(rng, country, known, level)]
+        obvious = folded(country.name) in folded(country.capital)
+        out.append(make(rng, f"What is the capital of {country.in_text}?", country.capital, pool,
+                        1 if obvious else level, "geography", f"{CL}; {CJ}"))
+        if obvious:
+            continue
+        level = (3, 5, 8, 12)[country.tier] + trap // 2
+        pool = [o.name for o in rivals(rng, country, known, level)]
+        out.append(make(rng, f"{country.capital} is the capital of which country?", country.name, pool, level,
+                        "geography", f"{CL}; {CJ}"))
+    return out
+
+
+def continent_questions(countries, rng):
+    names = _json(CL, "continents.min.json")
+    agreed = _by_code("country-by-continent.json")
+    out = []
+    for country in countries:
+        name = names[country.continent]
+        if country.code in TWO_CONTINENTS or folded(agreed.get(country.code, {}).get("continent")) != folded(name):
+            continue
+        others = [n for k, n in names.items() if k not in (country.continent, "AN")]
+        rng.shuffle(others)
+        level = (1, 3, 4, 6)[country.tier]
+        out.append(make(rng, f"On which continent is {country.in_text}?", name, others, level,
+                        "geography", f"{CL}; {CJ}"))
+    return out
+
+
+def _country_data():
+    return {row["alpha2"]: row for row in _json(CD, "data", "countries.json")}
+
+
+def unit(currency):
+    """The currency's unit without the country's adjective ("Japanese yen": "Yen"), which would give it away."""
+    if currency.startswith("CFA franc"):
+        return "CFA franc"
+    return currency.split("/")[0].split()[-1].capitalize()
+
+
+def currency_questions(countries, rng):
+    data = _country_data()
+    names = {row["code"]: row["name"] for row in _json(CD, "data", "currencies.json")}
+    single = [c for c in countries if len(c.currencies) == 1 and c.code in data
+              and data[c.code]["currencies"] == c.currencies and c.currencies[0] in names]
+    out = []
+    for country in single:
+        level = (3, 6, 9, 13)[country.tier]
+        pool = [unit(names[o.currencies[0]]) for o in rivals(rng, country, single, level)]
+        out.append(make(rng, f"What is the name of the currency of {country.in_text}?",
+                        unit(names[country.currencies[0]]), pool, level, "geography", f"{CL}; {CD}"))
+    return out
+
+
+def calling_code_questions(countries, rng):
+    data = _country_data()
+    agreed = _by_code("country-by-calling-code.json")
+    shared = {}
+    for country in countries:
+        for phone in country.phones:
+            shared[phone] = shared.get(phone, 0) + 1
+    known = [c for c in countries if len(c.phones) == 1 and shared[c.phones[0]] == 1 and c.code in data
+             and data[c.code]["countryCallingCodes"] == [f"+{c.phones[0]}"]
+             and agreed.get(c.code, {}).get("calling_code") == c.phones[0]]
+    out = []
+    for country in known:
+        level = (7, 9, 11, 14)[country.tier]
+        codes = [o.phones[0] for o in known if o.code != country.code]
+        pool = [f"+{p}" for p in nearest(rng, codes, lambda p: p, country.phones[0], 10 if level < 11 else 3)]
+        out.append(make(rng, f"What is the international calling code of {country.in_text}?", f"+{country.phones[0]}",
+                        pool, level, "geography", f"{CL}; {CD}; {CJ}"))
+    return out
+
+
+def generate():
+    rng = new_rng("countries")
+    countries = load_countries()
+    groups = {
+        "geography-capitals": capital_questions(countries, rng),
+        "geography-continents": continent_questions(countries, rng),
+        "geography-currencies": currency_questions(countries, rng),
+        "geography-calling-codes": calling_code_questions(countries, rng),
+    }
+    return {name: [q for q in qs if q] for name, qs in groups.items()}
