@@ -1,0 +1,7 @@
+#include "engine/base/DelayTime.h"
+
+namespace engine {
+
+DelayTime* DelayTime::create(float duration) { return createAutoreleased<DelayTime>(duration); }
+
+}  // namespace engine

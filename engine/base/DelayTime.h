@@ -1,0 +1,15 @@
+#pragma once
+
+#include "engine/base/ActionInterval.h"
+
+namespace engine {
+
+// Waits; used inside sequences.
+class DelayTime : public ActionInterval {
+public:
+    static DelayTime* create(float duration);
+    bool init(float duration) { return initWithDuration(duration); }
+    void update(float) override {}
+};
+
+}  // namespace engine

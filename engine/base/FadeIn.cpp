@@ -1,0 +1,7 @@
+#include "engine/base/FadeIn.h"
+
+namespace engine {
+
+FadeIn* FadeIn::create(float duration) { return createAutoreleased<FadeIn>(duration); }
+
+}  // namespace engine

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "engine/base/FadeTo.h"
+
+namespace engine {
+
+// Fades the target to full transparency.
+class FadeOut : public FadeTo {
+public:
+    static FadeOut* create(float duration);
+    bool init(float duration) { return FadeTo::init(duration, 0); }
+};
+
+}  // namespace engine

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "engine/base/Action.h"
+#include "engine/base/ActionInterval.h"
+#include "engine/base/RefPtr.h"
+
+namespace engine {
+
+// Restarts an inner action each time it ends, carrying the time left over.
+class RepeatForever : public Action {
+public:
+    static RepeatForever* create(ActionInterval* inner);
+    bool init(ActionInterval* inner);
+    void startWithTarget(Node* target) override;
+    void stop() override;
+    void step(float dt) override;
+    void update(float) override {}
+    bool isDone() const override { return false; }
+    double getDuration() const override { return -1; }
+
+private:
+    RefPtr<ActionInterval> inner_;
+};
+
+}  // namespace engine

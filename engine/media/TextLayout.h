@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+typedef struct _TTF_Font TTF_Font;
+
+namespace engine {
+
+// Line breaking and measuring of UTF-8 text in a font.
+class TextLayout {
+public:
+    // Width in pixels of one line.
+    static int measure(TTF_Font* font, const std::string& line);
+    // Breaks at '\n' and, when maxWidth > 0, between words so that no line is
+    // wider than maxWidth; a single word wider than that keeps a line of its own.
+    static std::vector<std::string> wrap(TTF_Font* font, const std::string& text, float maxWidth);
+};
+
+}  // namespace engine

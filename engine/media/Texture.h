@@ -1,0 +1,37 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "engine/base/Ref.h"
+#include "engine/base/Size.h"
+
+struct SDL_Surface;
+
+namespace engine {
+
+// A decoded picture in memory (RGBA, 8 bits a channel). Renderers make their
+// own GPU or software copies from it, keyed by getId(), which is never reused.
+class Texture : public Ref {
+public:
+    // Decodes a PNG or JPEG file; nullptr (logged) when it cannot.
+    static Texture* createWithFile(const std::string& fullPath);
+    // Takes ownership of the surface (converted to RGBA32 when needed).
+    static Texture* createWithSurface(SDL_Surface* surface, const std::string& name);
+    ~Texture() override;
+    bool init(SDL_Surface* surface, const std::string& name);
+
+    SDL_Surface* getSurface() const { return surface_; }
+    int getPixelsWide() const;
+    int getPixelsHigh() const;
+    Size getContentSize() const { return Size(static_cast<float>(getPixelsWide()), static_cast<float>(getPixelsHigh())); }
+    const std::string& getName() const { return name_; }
+    uint64_t getId() const { return id_; }
+
+private:
+    SDL_Surface* surface_ = nullptr;
+    std::string name_;
+    uint64_t id_ = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,91 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "engine/base/Node.h"
+#include "engine/base/RefPtr.h"
+
+namespace engine {
+
+class EventListenerTouchOneByOne;
+class Label;
+class Texture;
+
+// A push button with a normal image and optional pressed and disabled images,
+// and an optional title centred on it (engine default: the system font).
+// - Not bright: the disabled image shows, touches still arrive.
+// - Disabled: the disabled image shows and no touch is taken.
+// - A touch begins on the button when it and every ancestor are visible, it is
+//   enabled, and the point is inside its bounding box in world space; the
+//   button then claims and swallows the touch. The pressed image follows the
+//   finger in and out; release inside gives ENDED, release outside or a cancel
+//   gives CANCELED. The highlight is cleared before ENDED or CANCELED is
+//   reported.
+class Button : public Node {
+public:
+    enum class TouchEventType { BEGAN, MOVED, ENDED, CANCELED };
+    using TouchCallback = std::function<void(Ref* sender, TouchEventType type)>;
+
+    static Button* create();
+    static Button* create(const std::string& normal, const std::string& pressed = "",
+                          const std::string& disabled = "");
+    using Node::init;
+    bool init(const std::string& normal, const std::string& pressed, const std::string& disabled);
+    const char* getClassName() const override { return "Button"; }
+
+    void loadTextures(const std::string& normal, const std::string& pressed, const std::string& disabled);
+    void loadTextureNormal(const std::string& file);
+    void loadTexturePressed(const std::string& file);
+    void loadTextureDisabled(const std::string& file);
+
+    void setTitleText(const std::string& text);
+    std::string getTitleText() const;
+    // An empty font file selects the system font.
+    void setTitleFontName(const std::string& fontFile);
+    void setTitleFontSize(float size);
+    float getTitleFontSize() const;
+    void setTitleColor(const Color3B& color);
+    Color3B getTitleColor() const;
+    Label* getTitleLabel() const { return title_; }
+
+    void setBright(bool bright) { bright_ = bright; }
+    bool isBright() const { return bright_; }
+    void setEnabled(bool enabled);
+    bool isEnabled() const { return enabled_; }
+    void setHighlighted(bool highlighted) { highlighted_ = highlighted; }
+    bool isHighlighted() const { return highlighted_; }
+    void setSwallowTouches(bool swallow);
+
+    void addTouchEventListener(const TouchCallback& callback) { callback_ = callback; }
+
+    // True when a touch at this world point would begin on the button.
+    bool hitTest(const Vec2& worldPoint) const;
+
+    void draw(Renderer* renderer, const AffineTransform& world, uint8_t opacity, const Color3B& color) override;
+    std::string describeImage() const override;
+    std::string describeText() const override { return getTitleText(); }
+
+private:
+    struct Image {
+        RefPtr<Texture> texture;
+        std::string file;
+    };
+
+    void loadImage(Image& image, const std::string& file);
+    const Image& shownImage() const;
+    void ensureTitle();
+    void report(TouchEventType type);
+
+    Image normal_;
+    Image pressed_;
+    Image disabled_;
+    Label* title_ = nullptr;
+    RefPtr<EventListenerTouchOneByOne> listener_;
+    TouchCallback callback_;
+    bool bright_ = true;
+    bool enabled_ = true;
+    bool highlighted_ = false;
+};
+
+}  // namespace engine

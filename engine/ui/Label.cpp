@@ -1,0 +1,132 @@
+#include "engine/ui/Label.h"
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/media/FontCache.h"
+#include "engine/media/Renderer.h"
+#include "engine/media/TextLayout.h"
+#include "engine/media/Texture.h"
+
+namespace engine {
+
+namespace {
+TTF_Font* fontFor(const std::string& fontFile, float size) {
+    int pixels = std::max(1, static_cast<int>(std::lround(size)));
+    return fontFile.empty() ? FontCache::getInstance()->getSystemFont(pixels)
+                            : FontCache::getInstance()->getFont(fontFile, pixels);
+}
+}  // namespace
+
+Label* Label::createWithTTF(const std::string& text, const std::string& fontFile, float size) {
+    return createAutoreleased<Label>(text, fontFile, size);
+}
+
+Label* Label::createWithSystemFont(const std::string& text, const std::string&, float size) {
+    return createAutoreleased<Label>(text, std::string(), size);
+}
+
+bool Label::init(const std::string& text, const std::string& fontFile, float size) {
+    text_ = text;
+    fontFile_ = fontFile;
+    size_ = size;
+    layout();
+    return true;
+}
+
+void Label::setString(const std::string& text) {
+    if (text == text_) return;
+    text_ = text;
+    layout();
+}
+
+void Label::setFontSize(float size) {
+    size_ = size;
+    layout();
+}
+
+void Label::setFontFile(const std::string& fontFile) {
+    fontFile_ = fontFile;
+    layout();
+}
+
+void Label::setAlignment(TextHAlignment alignment) {
+    alignment_ = alignment;
+    texture_.reset();
+}
+
+void Label::setMaxLineWidth(float width) {
+    maxLineWidth_ = width;
+    layout();
+}
+
+void Label::setDimensions(float width, float height) {
+    dimensions_ = Size(width, height);
+    layout();
+}
+
+void Label::setLineSpacing(float spacing) {
+    lineSpacing_ = spacing;
+    layout();
+}
+
+void Label::setTextColor(const Color4B& color) {
+    setColor(Color3B(color.r, color.g, color.b));
+    setOpacity(color.a);
+}
+
+void Label::layout() {
+    texture_.reset();
+    TTF_Font* font = fontFor(fontFile_, size_);
+    float wrapWidth = dimensions_.width > 0 ? dimensions_.width : maxLineWidth_;
+    lines_ = text_.empty() ? std::vector<std::string>() : TextLayout::wrap(font, text_, wrapWidth);
+    lineWidths_.clear();
+    int widest = 0;
+    for (const std::string& line : lines_) {
+        lineWidths_.push_back(TextLayout::measure(font, line));
+        widest = std::max(widest, lineWidths_.back());
+    }
+    lineHeight_ = font ? TTF_FontLineSkip(font) : static_cast<int>(size_);
+    float height = lines_.empty() ? 0 : lines_.size() * lineHeight_ + (lines_.size() - 1) * lineSpacing_;
+    setContentSize(Size(dimensions_.width > 0 ? dimensions_.width : static_cast<float>(widest),
+                        dimensions_.height > 0 ? dimensions_.height : height));
+}
+
+Texture* Label::renderedTexture() {
+    if (texture_ || lines_.empty()) return texture_.get();
+    TTF_Font* font = fontFor(fontFile_, size_);
+    const Size size = getContentSize();
+    const int width = std::max(1, static_cast<int>(std::ceil(size.width)));
+    const int height = std::max(1, static_cast<int>(std::ceil(size.height)));
+    if (!font) return nullptr;
+    SDL_Surface* canvas = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+    if (!canvas) return nullptr;
+    SDL_FillRect(canvas, nullptr, SDL_MapRGBA(canvas->format, 255, 255, 255, 0));
+    for (size_t i = 0; i < lines_.size(); ++i) {
+        if (lines_[i].empty()) continue;
+        SDL_Surface* line = TTF_RenderUTF8_Blended(font, lines_[i].c_str(), SDL_Color{255, 255, 255, 255});
+        if (!line) continue;
+        SDL_SetSurfaceBlendMode(line, SDL_BLENDMODE_NONE);
+        int x = 0;
+        if (alignment_ == TextHAlignment::CENTER) x = (width - lineWidths_[i]) / 2;
+        if (alignment_ == TextHAlignment::RIGHT) x = width - lineWidths_[i];
+        SDL_Rect target{x, static_cast<int>(i * (lineHeight_ + lineSpacing_)), line->w, line->h};
+        SDL_BlitSurface(line, nullptr, canvas, &target);
+        SDL_FreeSurface(line);
+    }
+    texture_ = Texture::createWithSurface(canvas, "label:" + text_);
+    return texture_.get();
+}
+
+void Label::draw(Renderer* renderer, const AffineTransform& world, uint8_t opacity, const Color3B& color) {
+    if (!renderer) return;
+    Texture* texture = renderedTexture();
+    if (!texture) return;
+    Rect source(0, 0, static_cast<float>(texture->getPixelsWide()), static_cast<float>(texture->getPixelsHigh()));
+    renderer->drawTexture(texture, source, getContentSize(), world, Color4B(color.r, color.g, color.b, opacity));
+}
+
+}  // namespace engine

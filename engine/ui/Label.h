@@ -1,0 +1,69 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/base/Node.h"
+#include "engine/base/RefPtr.h"
+
+namespace engine {
+
+class Texture;
+
+enum class TextHAlignment { LEFT, CENTER, RIGHT };
+
+// Text in a TrueType file or the system font (the bundled DejaVu Sans; the
+// font name given is only a hint). The content size is the laid-out text:
+// the widest line (or the fixed dimensions) by the lines' height. With a
+// maximum line width the text wraps between words. The text is drawn white
+// and tinted with the node's colour; the default colour is white.
+class Label : public Node {
+public:
+    static Label* createWithTTF(const std::string& text, const std::string& fontFile, float size);
+    static Label* createWithSystemFont(const std::string& text, const std::string& fontName, float size);
+    bool init(const std::string& text, const std::string& fontFile, float size);
+    const char* getClassName() const override { return "Label"; }
+
+    void setString(const std::string& text);
+    const std::string& getString() const { return text_; }
+    void setFontSize(float size);
+    float getFontSize() const { return size_; }
+    // An empty file selects the system font.
+    void setFontFile(const std::string& fontFile);
+    const std::string& getFontFile() const { return fontFile_; }
+    void setAlignment(TextHAlignment alignment);
+    TextHAlignment getAlignment() const { return alignment_; }
+    void setMaxLineWidth(float width);
+    float getMaxLineWidth() const { return maxLineWidth_; }
+    // A fixed box; 0 for either side means "fit the text" on that side. The
+    // width also wraps the text.
+    void setDimensions(float width, float height);
+    // Extra space between lines, in design units.
+    void setLineSpacing(float spacing);
+    float getLineSpacing() const { return lineSpacing_; }
+    void setTextColor(const Color4B& color);
+
+    size_t getLineCount() const { return lines_.size(); }
+    const std::vector<std::string>& getLines() const { return lines_; }
+
+    void draw(Renderer* renderer, const AffineTransform& world, uint8_t opacity, const Color3B& color) override;
+    std::string describeText() const override { return text_; }
+
+private:
+    void layout();
+    Texture* renderedTexture();
+
+    std::string text_;
+    std::string fontFile_;
+    float size_ = 12;
+    TextHAlignment alignment_ = TextHAlignment::LEFT;
+    float maxLineWidth_ = 0;
+    Size dimensions_;
+    float lineSpacing_ = 0;
+    std::vector<std::string> lines_;
+    std::vector<int> lineWidths_;
+    int lineHeight_ = 0;
+    RefPtr<Texture> texture_;
+};
+
+}  // namespace engine
