@@ -63,7 +63,7 @@ def element_questions(elements, rng):
     out = []
     for e in elements:
         hidden = 2 if e.hidden_symbol else 0
-        level = (1, 4, 8, 12)[e.tier] + hidden
+        level = (1, 4, 8, 12)[e.tier] + hidden + (1 if e.tier == 0 and len(e.symbol) == 2 else 0)
         out.append(make(rng, f"Which element has the chemical symbol {e.symbol}?", e.name,
                         [o.name for o in rivals(rng, e, elements, level)], level, "science", SOURCES))
         level = (2, 5, 9, 13)[e.tier] + hidden
@@ -76,7 +76,8 @@ def element_questions(elements, rng):
         out.append(make(rng, f"Which element has the atomic number {e.number}?", e.name,
                         [o.name for o in rivals(rng, e, elements, 8)], level, "science", SOURCES))
         if e.tier <= 2:
-            level = (6, 10, 13)[e.tier] + (0 if e.number > 10 else -1)
+            level = (6, 10, 13)[e.tier] + (-1 if e.number <= 10 else 2 if e.number > 20 and e.tier == 0 else 0)
+            level += 1 if e.tier == 1 and e.number > 30 else 0
             numbers = [str(n) for n in nearest(rng, [o.number for o in elements if o.number != e.number],
                                                lambda n: n, e.number, 3 if level >= 10 else 8)]
             out.append(make(rng, f"What is the atomic number of {e.name.lower()}?", str(e.number), numbers,
