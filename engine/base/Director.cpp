@@ -73,8 +73,15 @@ bool Director::consumeRestart() {
     return restarted;
 }
 
+void Director::setOverlay(Node* overlay) {
+    if (overlay_ && overlay_->isRunning()) overlay_->onExit();
+    overlay_ = overlay;
+    if (overlay_ && !overlay_->isRunning()) overlay_->onEnter();
+}
+
 void Director::drawScene(Renderer* renderer) {
     if (runningScene_) runningScene_->visit(renderer, AffineTransform::identity(), 255, Color3B::white());
+    if (overlay_) overlay_->visit(renderer, AffineTransform::identity(), 255, Color3B::white());
 }
 
 void Director::reset() {
@@ -85,6 +92,7 @@ void Director::reset() {
         old->cleanup();
     }
     nextScene_.reset();
+    setOverlay(nullptr);
     AutoreleasePool::getInstance()->clear();
     scheduler_.unscheduleAll();
     actionManager_.removeAllActions();

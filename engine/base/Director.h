@@ -68,10 +68,15 @@ public:
     bool isAnimating() const { return animating_; }
     bool consumeRestart();
 
+    // A node drawn above every scene and given touches first (the simulated
+    // platform's sheets and prompts); it stays across scene changes.
+    void setOverlay(Node* overlay);
+    Node* getOverlay() const { return overlay_.get(); }
+
     // Draws every frame into this renderer (the window); nullptr headless.
     void setRenderer(Renderer* renderer) { renderer_ = renderer; }
     Renderer* getRenderer() const { return renderer_; }
-    // Draws the running scene once into `renderer`.
+    // Draws the running scene and the overlay once into `renderer`.
     void drawScene(Renderer* renderer);
 
     // Ends the running scene and forgets every timer, action, listener and
@@ -89,6 +94,7 @@ private:
     RefPtr<View> view_;
     RefPtr<Scene> runningScene_;
     RefPtr<Scene> nextScene_;
+    RefPtr<Node> overlay_;
     Renderer* renderer_ = nullptr;
     double animationInterval_ = 1.0 / 60;
     double gameTime_ = 0;

@@ -60,11 +60,11 @@ bool EventDispatcher::hasListenersFor(const Node* node) const {
 
 std::vector<RefPtr<EventListenerTouchOneByOne>> EventDispatcher::listenersByPriority() const {
     std::vector<RefPtr<EventListenerTouchOneByOne>> result;
-    Scene* scene = Director::getInstance()->getRunningScene();
-    if (!scene) return result;
+    Director* director = Director::getInstance();
     std::unordered_map<const Node*, int> order;
     int next = 0;
-    numberInDrawingOrder(scene, order, next);
+    if (Scene* scene = director->getRunningScene()) numberInDrawingOrder(scene, order, next);
+    if (Node* overlay = director->getOverlay()) numberInDrawingOrder(overlay, order, next);
     for (const auto& listener : listeners_) {
         if (listener->node_->isRunning() && order.count(listener->node_)) result.push_back(listener);
     }
