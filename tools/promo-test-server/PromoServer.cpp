@@ -10,7 +10,8 @@ const char kHost[] = "127.0.0.1";
 const char kAddressPlaceholder[] = "{{server}}";
 
 bool endsWith(const std::string& text, const std::string& suffix) {
-    return text.size() >= suffix.size() && text.compare(text.size() - suffix.size(), suffix.size(), suffix) == 0;
+    return text.size() >= suffix.size() &&
+           text.compare(text.size() - suffix.size(), suffix.size(), suffix) == 0;
 }
 
 std::string contentTypeFor(const std::string& name) {
@@ -33,14 +34,16 @@ bool isDecimal(const std::string& text) {
 
 }  // namespace
 
-PromoServer::PromoServer(FixtureFolder fixtures, RequestLog& log) : fixtures_(std::move(fixtures)), log_(log) {
+PromoServer::PromoServer(FixtureFolder fixtures, RequestLog& log)
+    : fixtures_(std::move(fixtures)), log_(log) {
     // Without TCP_NODELAY every kept-alive answer waits for the delayed ACK.
     server_.set_tcp_nodelay(true);
     installRoutes();
 }
 
 int PromoServer::bind(int port) {
-    const bool bound = port == 0 ? (port_ = server_.bind_to_any_port(kHost)) > 0 : server_.bind_to_port(kHost, port);
+    const bool bound =
+        port == 0 ? (port_ = server_.bind_to_any_port(kHost)) > 0 : server_.bind_to_port(kHost, port);
     if (!bound) return port_ = -1;
     if (port != 0) port_ = port;
     return port_;
@@ -50,7 +53,9 @@ bool PromoServer::listen() { return port_ > 0 && server_.listen_after_bind(); }
 
 void PromoServer::stop() { server_.stop(); }
 
-std::string PromoServer::baseUrl() const { return "http://" + std::string(kHost) + ":" + std::to_string(port_); }
+std::string PromoServer::baseUrl() const {
+    return "http://" + std::string(kHost) + ":" + std::to_string(port_);
+}
 
 void PromoServer::installRoutes() {
     server_.set_pre_routing_handler([this](const httplib::Request& request, httplib::Response&) {
@@ -61,9 +66,10 @@ void PromoServer::installRoutes() {
                 [this](const httplib::Request& request, httplib::Response& response) {
                     answerCommand(request, response);
                 });
-    server_.Get("/Promoly/getEvent.php", [this](const httplib::Request& request, httplib::Response& response) {
-        answerEvent(request, response);
-    });
+    server_.Get("/Promoly/getEvent.php",
+                [this](const httplib::Request& request, httplib::Response& response) {
+                    answerEvent(request, response);
+                });
     server_.Get(R"(/.*)", [this](const httplib::Request& request, httplib::Response& response) {
         answerFile(request, response);
     });

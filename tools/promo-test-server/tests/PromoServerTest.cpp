@@ -102,7 +102,8 @@ struct RouteCase {
 
 TEST_F(PromoTestServer, AnswersTheProtocolFromFixtures) {
     const RouteCase cases[] = {
-        {"/Promoly/processRequest.php?cmd=0&typeos=1&version=3.3&package=studio.tb.zodivarizo&typeadmob=1&user=u1"
+        {"/Promoly/"
+         "processRequest.php?cmd=0&typeos=1&version=3.3&package=studio.tb.zodivarizo&typeadmob=1&user=u1"
          "&country=",
          200, "config.json"},
         {"/Promoly/processRequest.php?cmd=6&user=u1&typeos=1", 200, ""},
@@ -140,8 +141,8 @@ TEST_F(PromoTestServer, AnswersPointAtTheServerItself) {
         const size_t at = answer->body.find(server.baseUrl() + "/");
         ASSERT_NE(at, std::string::npos) << answer->body;
         // The picture named there is served by the same server.
-        const std::string picture = answer->body.substr(at + server.baseUrl().size(),
-                                                        answer->body.find('"', at) - at - server.baseUrl().size());
+        const std::string picture = answer->body.substr(
+            at + server.baseUrl().size(), answer->body.find('"', at) - at - server.baseUrl().size());
         httplib::Result image = server.get(picture);
         ASSERT_TRUE(image);
         EXPECT_EQ(image->status, 200);
@@ -157,9 +158,14 @@ TEST_F(PromoTestServer, NeverServesOutsideTheFixtureFolder) {
     fs::create_symlink(temp_.path() / "secret.txt", fixtures / "link.txt");
     RunningServer server(fixtures, logFile_);
 
-    const char* refused[] = {"/../secret.txt", "/%2e%2e/secret.txt", "/sub/../../secret.txt",
-                             "/sub/%2E%2E/%2E%2E/secret.txt", "/link.txt", "//etc/passwd",
-                             "/sub/", "/sub"};
+    const char* refused[] = {"/../secret.txt",
+                             "/%2e%2e/secret.txt",
+                             "/sub/../../secret.txt",
+                             "/sub/%2E%2E/%2E%2E/secret.txt",
+                             "/link.txt",
+                             "//etc/passwd",
+                             "/sub/",
+                             "/sub"};
     for (const char* target : refused) {
         SCOPED_TRACE(target);
         httplib::Result result = server.get(target);
@@ -197,7 +203,11 @@ struct OptionsCase {
 TEST(PromoTestServerOptions, ParsesTheCommandLine) {
     const OptionsCase cases[] = {
         {{}, true, 0, PROMO_DEFAULT_FIXTURES, ""},
-        {{"--port", "8080", "--fixtures", "/f", "--log", "/l", "--host", "127.0.0.1"}, true, 8080, "/f", "/l"},
+        {{"--port", "8080", "--fixtures", "/f", "--log", "/l", "--host", "127.0.0.1"},
+         true,
+         8080,
+         "/f",
+         "/l"},
         {{"--port", "65535"}, true, 65535, PROMO_DEFAULT_FIXTURES, ""},
         {{"--port", "65536"}, false, 0, "", ""},
         {{"--port", "-1"}, false, 0, "", ""},
@@ -233,7 +243,8 @@ TEST_F(PromoTestServer, ExecutablePrintsItsPortAndStopsOnSigterm) {
     const std::string log = logFile_.string();
     const char* argv[] = {PROMO_SERVER_EXE, "--port", "0", "--log", log.c_str(), nullptr};
     pid_t pid = 0;
-    const int spawned = posix_spawn(&pid, PROMO_SERVER_EXE, &actions, nullptr, const_cast<char**>(argv), environ);
+    const int spawned =
+        posix_spawn(&pid, PROMO_SERVER_EXE, &actions, nullptr, const_cast<char**>(argv), environ);
     posix_spawn_file_actions_destroy(&actions);
     close(output[1]);
     ASSERT_EQ(spawned, 0);
@@ -254,7 +265,8 @@ TEST_F(PromoTestServer, ExecutablePrintsItsPortAndStopsOnSigterm) {
     ASSERT_TRUE(gotPort);
     EXPECT_GT(port, 0);
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
-    EXPECT_EQ(readLines(logFile_), std::vector<std::string>{"/Promoly/processRequest.php?cmd=6&user=x&typeos=1"});
+    EXPECT_EQ(readLines(logFile_),
+              std::vector<std::string>{"/Promoly/processRequest.php?cmd=6&user=x&typeos=1"});
 }
 
 }  // namespace

@@ -1,0 +1,218 @@
+#include "engine/platform/HttpClient.h"
+
+#include <curl/curl.h>
+
+#include <cstdlib>
+#include <utility>
+
+#include "engine/base/Director.h"
+#include "engine/base/MainThreadQueue.h"
+#include "engine/platform/HttpRequest.h"
+#include "engine/platform/Log.h"
+
+namespace engine {
+
+namespace {
+
+constexpr int kMaxRedirects = 10;
+constexpr int kPollMilliseconds = 1000;
+
+struct BodySink {
+    std::vector<char>* data;
+    bool overflowed = false;
+};
+
+// Refuses to grow the body past the limit: returning short makes curl abort the
+// transfer, so an endless or huge answer is never buffered.
+size_t writeBody(char* bytes, size_t size, size_t count, void* userData) {
+    auto* sink = static_cast<BodySink*>(userData);
+    size_t length = size * count;
+    if (sink->data->size() + length > HttpClient::kMaxBodyBytes) {
+        sink->overflowed = true;
+        return 0;
+    }
+    sink->data->insert(sink->data->end(), bytes, bytes + length);
+    return length;
+}
+
+CURLM* multiHandle(void* handle) { return static_cast<CURLM*>(handle); }
+CURL* easyHandle(void* handle) { return static_cast<CURL*>(handle); }
+
+}  // namespace
+
+HttpClient* HttpClient::getInstance() {
+    static HttpClient* instance = new HttpClient();
+    return instance;
+}
+
+HttpClient::HttpClient() {
+    curl_global_init(CURL_GLOBAL_DEFAULT);
+    std::atexit(&HttpClient::stopWorkerAtExit);
+}
+
+void HttpClient::setTimeouts(std::chrono::milliseconds connect, std::chrono::milliseconds whole) {
+    connectTimeout_ = connect;
+    wholeTimeout_ = whole;
+}
+
+void HttpClient::send(HttpRequest* request) {
+    if (request == nullptr) {
+        Log::print("HttpClient: send without a request");
+        return;
+    }
+    Job job;
+    job.request = request;
+    job.target = request->getTarget();
+    job.url = request->getUrl();
+    job.connectTimeout = connectTimeout_;
+    job.wholeTimeout = wholeTimeout_;
+    job.queue = &Director::getInstance()->getMainThreadQueue();
+    job.generation = generation_;
+    request->retain();
+    if (job.target) job.target->retain();
+    if (!worker_.joinable()) startWorker();
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        jobs_.push_back(std::move(job));
+    }
+    wakeUp_.notify_one();
+}
+
+void HttpClient::startWorker() {
+    multi_ = curl_multi_init();
+    easy_ = curl_easy_init();
+    stopping_ = false;
+    worker_ = std::thread(&HttpClient::workerLoop, this);
+}
+
+void HttpClient::shutdown() {
+    stopWorker();
+    ++generation_;
+    std::deque<Job> abandoned;
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        abandoned.swap(jobs_);
+    }
+    for (const Job& job : abandoned) releaseJob(job);
+}
+
+void HttpClient::stopWorker() {
+    if (!worker_.joinable()) return;
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        stopping_ = true;
+    }
+    wakeUp_.notify_one();
+    curl_multi_wakeup(multiHandle(multi_));
+    worker_.join();
+    curl_easy_cleanup(easyHandle(easy_));
+    curl_multi_cleanup(multiHandle(multi_));
+    easy_ = nullptr;
+    multi_ = nullptr;
+}
+
+// At process exit only the thread is stopped: the queued requests stay
+// referenced by the client, whose objects may belong to a world being torn down.
+void HttpClient::stopWorkerAtExit() { getInstance()->stopWorker(); }
+
+void HttpClient::releaseJob(const Job& job) {
+    if (job.target) job.target->release();
+    job.request->release();
+}
+
+void HttpClient::workerLoop() {
+    Job job;
+    while (waitForJob(job)) {
+        HttpResponse::Result result = perform(job);
+        if (stopping_) return;
+        {
+            std::lock_guard<std::mutex> lock(mutex_);
+            jobs_.pop_front();
+        }
+        job.queue->post([this, request = holdUntilDelivered(job), generation = job.generation,
+                         result = std::move(result)]() mutable {
+            deliver(request.get(), generation, std::move(result));
+        });
+    }
+}
+
+// Copies the front job (it stays queued while in flight); false once stopping.
+bool HttpClient::waitForJob(Job& job) {
+    std::unique_lock<std::mutex> lock(mutex_);
+    wakeUp_.wait(lock, [this] { return stopping_ || !jobs_.empty(); });
+    if (stopping_) return false;
+    job = jobs_.front();
+    return true;
+}
+
+HttpResponse::Result HttpClient::perform(const Job& job) {
+    HttpResponse::Result result;
+    CURL* easy = easyHandle(easy_);
+    CURLM* multi = multiHandle(multi_);
+    char errorBuffer[CURL_ERROR_SIZE] = "";
+    BodySink sink{&result.data};
+
+    curl_easy_reset(easy);
+    curl_easy_setopt(easy, CURLOPT_URL, job.url.c_str());
+    curl_easy_setopt(easy, CURLOPT_HTTPGET, 1L);
+    curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, errorBuffer);
+    curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
+    curl_easy_setopt(easy, CURLOPT_MAXREDIRS, static_cast<long>(kMaxRedirects));
+    curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(job.connectTimeout.count()));
+    curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(job.wholeTimeout.count()));
+    curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(kMaxBodyBytes));
+    curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &writeBody);
+    curl_easy_setopt(easy, CURLOPT_WRITEDATA, &sink);
+
+    // The multi interface lets shutdown wake the wait at once instead of
+    // waiting for a slow server.
+    CURLcode code = CURLE_FAILED_INIT;
+    curl_multi_add_handle(multi, easy);
+    int running = 1;
+    while (running > 0 && !stopping_) {
+        if (curl_multi_perform(multi, &running) != CURLM_OK) break;
+        if (running > 0) curl_multi_poll(multi, nullptr, 0, kPollMilliseconds, nullptr);
+    }
+    int pending = 0;
+    while (CURLMsg* message = curl_multi_info_read(multi, &pending)) {
+        if (message->msg == CURLMSG_DONE) code = message->data.result;
+    }
+    curl_multi_remove_handle(multi, easy);
+
+    curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &result.responseCode);
+    if (code != CURLE_OK) {
+        result.data.clear();
+        if (sink.overflowed) {
+            result.error = "response body larger than " + std::to_string(kMaxBodyBytes) + " bytes";
+        } else {
+            result.error = errorBuffer[0] != '\0' ? errorBuffer : curl_easy_strerror(code);
+        }
+    } else if (result.responseCode < 200 || result.responseCode > 299) {
+        result.error = "HTTP status " + std::to_string(result.responseCode);
+    } else {
+        result.succeeded = true;
+    }
+    return result;
+}
+
+// The references taken by send are dropped when the posted task is destroyed,
+// which happens on the main thread whether the task ran or the queue was cleared.
+// Building the holder touches no reference count, so the worker may do it.
+std::shared_ptr<HttpRequest> HttpClient::holdUntilDelivered(const Job& job) {
+    Ref* target = job.target;
+    return std::shared_ptr<HttpRequest>(job.request, [target](HttpRequest* request) {
+        if (target) target->release();
+        request->release();
+    });
+}
+
+void HttpClient::deliver(HttpRequest* request, uint64_t generation, HttpResponse::Result result) {
+    const HttpRequest::Callback& callback = request->getResponseCallback();
+    if (generation != generation_ || !callback) return;
+    callback(this, HttpResponse::create(request, std::move(result)));
+}
+
+}  // namespace engine

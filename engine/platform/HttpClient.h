@@ -1,0 +1,82 @@
+#pragma once
+
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <cstdint>
+#include <deque>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+
+#include "engine/platform/HttpResponse.h"
+
+namespace engine {
+
+class MainThreadQueue;
+class HttpRequest;
+
+// GET requests performed by libcurl on one worker thread, strictly in the order
+// sent. Every answer is delivered on the main thread through the Director's
+// main-thread queue, to the request's callback. Only http and https are spoken,
+// also when following redirects; a body over 8 MiB fails the request.
+class HttpClient {
+public:
+    static constexpr size_t kMaxBodyBytes = 8u * 1024u * 1024u;
+
+    static HttpClient* getInstance();
+
+    // Queues the request; main thread only. The request and its target stay
+    // retained until the answer has been delivered (or the client shuts down).
+    void send(HttpRequest* request);
+
+    // Applies to requests sent afterwards. Defaults: 10 s to connect, 30 s in all.
+    void setTimeouts(std::chrono::milliseconds connect, std::chrono::milliseconds whole);
+
+    // Stops the worker; main thread only. A transfer in flight is abandoned and
+    // neither it nor any queued or undelivered request gets a callback. The next
+    // send starts a fresh worker.
+    void shutdown();
+
+private:
+    struct Job {
+        HttpRequest* request = nullptr;
+        Ref* target = nullptr;
+        std::string url;
+        std::chrono::milliseconds connectTimeout{0};
+        std::chrono::milliseconds wholeTimeout{0};
+        MainThreadQueue* queue = nullptr;
+        uint64_t generation = 0;
+    };
+
+    HttpClient();
+
+    void startWorker();
+    void stopWorker();
+    static void stopWorkerAtExit();
+    void workerLoop();
+    bool waitForJob(Job& job);
+    HttpResponse::Result perform(const Job& job);
+    static std::shared_ptr<HttpRequest> holdUntilDelivered(const Job& job);
+    void deliver(HttpRequest* request, uint64_t generation, HttpResponse::Result result);
+    static void releaseJob(const Job& job);
+
+    // curl handles, kept opaque so that no header of the engine names curl.
+    void* multi_ = nullptr;
+    void* easy_ = nullptr;
+
+    std::thread worker_;
+    std::mutex mutex_;
+    std::condition_variable wakeUp_;
+    // The front job is the one in flight; it leaves the queue once its answer is posted.
+    std::deque<Job> jobs_;
+    std::atomic<bool> stopping_{false};
+
+    // Main thread only.
+    uint64_t generation_ = 0;
+    std::chrono::milliseconds connectTimeout_{10000};
+    std::chrono::milliseconds wholeTimeout_{30000};
+};
+
+}  // namespace engine

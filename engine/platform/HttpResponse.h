@@ -1,0 +1,44 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/base/Ref.h"
+#include "engine/base/RefPtr.h"
+#include "engine/platform/HttpRequest.h"
+
+namespace engine {
+
+// The answer to one HttpRequest, handed to its callback on the main thread.
+class HttpResponse : public Ref {
+public:
+    // The outcome of a transfer as the worker reports it.
+    struct Result {
+        bool succeeded = false;
+        long responseCode = 0;
+        std::vector<char> data;
+        std::string error;
+    };
+
+    static HttpResponse* create(HttpRequest* request, Result result);
+
+    // True when the transfer completed and the server answered with a 2xx status.
+    bool isSucceed() const { return result_.succeeded; }
+    // The HTTP status of the last answer received; 0 when no server answered.
+    long getResponseCode() const { return result_.responseCode; }
+    const std::vector<char>& getResponseData() const { return result_.data; }
+    std::string getResponseDataString() const {
+        return std::string(result_.data.begin(), result_.data.end());
+    }
+    // What went wrong ("" on success): the transfer error, or "HTTP status N".
+    const std::string& getErrorBuffer() const { return result_.error; }
+    HttpRequest* getHttpRequest() const { return request_.get(); }
+
+    bool init(HttpRequest* request, Result result);
+
+private:
+    RefPtr<HttpRequest> request_;
+    Result result_;
+};
+
+}  // namespace engine
