@@ -51,6 +51,12 @@ HttpClient::HttpClient() {
 }
 
 void HttpClient::setTimeouts(std::chrono::milliseconds connect, std::chrono::milliseconds whole) {
+    // curl reads 0 as "no limit", which would let a silent server hold the worker forever.
+    if (connect.count() <= 0 || whole.count() <= 0) {
+        Log::print("HttpClient: ignoring time-outs %lld ms / %lld ms, both must be positive",
+                   static_cast<long long>(connect.count()), static_cast<long long>(whole.count()));
+        return;
+    }
     connectTimeout_ = connect;
     wholeTimeout_ = whole;
 }

@@ -32,6 +32,7 @@ public:
     void send(HttpRequest* request);
 
     // Applies to requests sent afterwards. Defaults: 10 s to connect, 30 s in all.
+    // A value that is not positive is logged and the call ignored.
     void setTimeouts(std::chrono::milliseconds connect, std::chrono::milliseconds whole);
 
     // Stops the worker; main thread only. A transfer in flight is abandoned and

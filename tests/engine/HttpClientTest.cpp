@@ -151,6 +151,7 @@ TEST_F(HttpClientTest, SilentServerTimesOutWhileFramesKeepRunning) {
     testsupport::SilentPort silent;
     const auto wholeTimeout = 400ms;
     client()->setTimeouts(1s, wholeTimeout);
+    client()->setTimeouts(0ms, 0ms);  // curl would read these as "wait forever"
     Answer answer;
     send(silent.url("/never"), &answer);
     const Clock::time_point start = Clock::now();
@@ -163,6 +164,7 @@ TEST_F(HttpClientTest, SilentServerTimesOutWhileFramesKeepRunning) {
     EXPECT_FALSE(answer.error.empty());
     EXPECT_GE(waited, wholeTimeout);
     EXPECT_LT(longestFrame, wholeTimeout / 4);
+    EXPECT_TRUE(logged("HttpClient: ignoring time-outs 0 ms / 0 ms"));
 }
 
 struct BodySizeCase {
