@@ -15,7 +15,9 @@ void ActionManager::addAction(Action* action, Node* target, bool paused) {
 }
 
 void ActionManager::release(Entry& entry) {
+    // Stopping tells a running sequence that it is over, even mid-callback.
     entry.removed = true;
+    entry.action->stop();
     entry.action->release();
 }
 
@@ -65,10 +67,7 @@ void ActionManager::update(float dt) {
         target->retain();
         action->retain();
         action->step(dt);
-        if (!entry->removed && action->isDone()) {
-            action->stop();
-            removeAction(action);
-        }
+        if (!entry->removed && action->isDone()) removeAction(action);
         action->release();
         target->release();
     }

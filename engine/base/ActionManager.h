@@ -16,6 +16,7 @@ class ActionManager {
 public:
     // Retains the action and starts it on the target.
     void addAction(Action* action, Node* target, bool paused);
+    // Stops the action and lets it go.
     void removeAction(Action* action);
     void removeAllActionsFromTarget(const Node* target);
     void removeAllActions();

@@ -8,6 +8,7 @@
 #include "engine/base/Scene.h"
 #include "engine/base/View.h"
 #include "engine/platform/FileUtils.h"
+#include "engine/platform/HttpClient.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Random.h"
 #include "engine/platform/UserDefault.h"
@@ -37,6 +38,8 @@ void EngineTest::SetUp() {
 }
 
 void EngineTest::TearDown() {
+    // A request still running must not answer into the next test.
+    engine::HttpClient::getInstance()->shutdown();
     Director::getInstance()->reset();
     engine::UserDefault::destroyInstance();
     engine::Log::stopCapture();
