@@ -139,13 +139,6 @@ JNIEnv* JniHelper::attachCurrentThread(JavaVM* vm) {
     return env;
 }
 
-bool JniHelper::clearPendingException(JNIEnv* env) {
-    if (!env->ExceptionCheck()) return false;
-    env->ExceptionDescribe();
-    env->ExceptionClear();
-    return true;
-}
-
 bool JniHelper::getStaticMethodInfo(JniMethodInfo& info, const char* className, const char* methodName,
                                     const char* signature) {
     if (className == nullptr || methodName == nullptr || signature == nullptr) {
@@ -156,13 +149,13 @@ bool JniHelper::getStaticMethodInfo(JniMethodInfo& info, const char* className, 
     if (env == nullptr) return false;
     jclass classID = env->FindClass(className);
     if (classID == nullptr) {
-        clearPendingException(env);
+        env->ExceptionClear();
         Log::print("JniHelper: class %s not found", className);
         return false;
     }
     jmethodID methodID = env->GetStaticMethodID(classID, methodName, signature);
     if (methodID == nullptr) {
-        clearPendingException(env);
+        env->ExceptionClear();
         env->DeleteLocalRef(classID);
         Log::print("JniHelper: static method %s.%s%s not found", className, methodName, signature);
         return false;
@@ -178,7 +171,7 @@ bool JniHelper::invokeStatic(const char* className, const char* methodName, cons
     JNIEnv* env = getEnv();
     if (env == nullptr) return false;
     if (env->PushLocalFrame(kCallFrameCapacity) != JNI_OK) {
-        clearPendingException(env);
+        env->ExceptionClear();
         Log::print("JniHelper: no room for the local references of %s", methodName);
         return false;
     }
@@ -186,7 +179,9 @@ bool JniHelper::invokeStatic(const char* className, const char* methodName, cons
     bool called = getStaticMethodInfo(info, className, methodName, signature);
     if (called) {
         invoke(env, info);
-        if (clearPendingException(env)) {
+        if (env->ExceptionCheck()) {
+            // Describing prints the Java stack trace and clears the exception.
+            env->ExceptionDescribe();
             Log::print("JniHelper: %s.%s threw an exception", className, methodName);
             called = false;
         }

@@ -72,7 +72,6 @@ private:
     static bool invokeStatic(const char* className, const char* methodName, const char* signature,
                              const Invocation& invoke);
     static JNIEnv* attachCurrentThread(JavaVM* vm);
-    static bool clearPendingException(JNIEnv* env);
 
     static jstring toJavaArg(JNIEnv* env, const char* text) { return newString(env, text); }
     static jboolean toJavaArg(JNIEnv*, bool flag) { return flag ? JNI_TRUE : JNI_FALSE; }

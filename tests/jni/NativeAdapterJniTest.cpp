@@ -55,11 +55,11 @@ TEST_F(NativeAdapterJniTest, NullTextIsSkippedBeforeJava) {
 // methods throw: each call does nothing, answers false and leaves no exception.
 class NativeAdapterBrokenActivityTest
     : public JniTest,
-      public ::testing::WithParamInterface<std::tuple<const char*, ActivityCallCase>> {};
+      public ::testing::WithParamInterface<std::tuple<std::string, ActivityCallCase>> {};
 
 TEST_P(NativeAdapterBrokenActivityTest, CallDoesNothing) {
-    const char* activity = std::get<0>(GetParam());
-    NativeAdapter::setActivityClass(activity);
+    const std::string& activity = std::get<0>(GetParam());
+    NativeAdapter::setActivityClass(activity.c_str());
     std::get<1>(GetParam()).call();
     EXPECT_FALSE(NativeAdapter::isAppInstalled(RecordingActivity::kInstalledApp));
     EXPECT_FALSE(env()->ExceptionCheck());
@@ -69,11 +69,11 @@ TEST_P(NativeAdapterBrokenActivityTest, CallDoesNothing) {
 
 INSTANTIATE_TEST_SUITE_P(
     Activities, NativeAdapterBrokenActivityTest,
-    ::testing::Combine(::testing::Values("studio/quorro/mindrung/NoSuchActivity",
-                                         "studio/quorro/mindrung/MismatchedActivity",
-                                         "studio/quorro/mindrung/ThrowingActivity"),
+    ::testing::Combine(::testing::Values(std::string("studio/quorro/mindrung/NoSuchActivity"),
+                                         std::string("studio/quorro/mindrung/MismatchedActivity"),
+                                         std::string("studio/quorro/mindrung/ThrowingActivity")),
                        ::testing::ValuesIn(ActivityCallCase::all())),
     [](const auto& info) {
-        std::string path = std::get<0>(info.param);
+        const std::string& path = std::get<0>(info.param);
         return path.substr(path.rfind('/') + 1) + "_" + std::get<1>(info.param).name;
     });
