@@ -43,9 +43,9 @@ public:
     static bool callStaticVoidMethod(const char* className, const char* methodName, const char* signature,
                                      const Args&... args) {
         return invokeStatic(className, methodName, signature, [&](JNIEnv* env, const JniMethodInfo& info) {
-            auto jargs = std::make_tuple(toJavaArg(env, args)...);
-            if (env->ExceptionCheck()) return;
-            std::apply([&](auto... a) { env->CallStaticVoidMethod(info.classID, info.methodID, a...); }, jargs);
+            withJavaArgs(
+                env, [&](auto... a) { env->CallStaticVoidMethod(info.classID, info.methodID, a...); },
+                args...);
         });
     }
 
@@ -55,12 +55,15 @@ public:
     static bool callStaticBooleanMethod(const char* className, const char* methodName, const char* signature,
                                         const Args&... args) {
         jboolean result = JNI_FALSE;
-        bool called = invokeStatic(className, methodName, signature, [&](JNIEnv* env, const JniMethodInfo& info) {
-            auto jargs = std::make_tuple(toJavaArg(env, args)...);
-            if (env->ExceptionCheck()) return;
-            result = std::apply(
-                [&](auto... a) { return env->CallStaticBooleanMethod(info.classID, info.methodID, a...); }, jargs);
-        });
+        bool called =
+            invokeStatic(className, methodName, signature, [&](JNIEnv* env, const JniMethodInfo& info) {
+                withJavaArgs(
+                    env,
+                    [&](auto... a) {
+                        result = env->CallStaticBooleanMethod(info.classID, info.methodID, a...);
+                    },
+                    args...);
+            });
         return called && result == JNI_TRUE;
     }
 
@@ -71,6 +74,13 @@ private:
     // exception it raised and pops the frame. True when `invoke` ran cleanly.
     static bool invokeStatic(const char* className, const char* methodName, const char* signature,
                              const Invocation& invoke);
+    // Converts the arguments and hands them to `call`, unless a conversion
+    // failed and left an exception pending (no JNI call may be made then).
+    template <typename Call, typename... Args>
+    static void withJavaArgs(JNIEnv* env, const Call& call, const Args&... args) {
+        auto jargs = std::make_tuple(toJavaArg(env, args)...);
+        if (!env->ExceptionCheck()) std::apply(call, jargs);
+    }
     static JNIEnv* attachCurrentThread(JavaVM* vm);
 
     static jstring toJavaArg(JNIEnv* env, const char* text) { return newString(env, text); }

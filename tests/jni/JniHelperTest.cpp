@@ -1,9 +1,8 @@
-#include "engine/platform/JniHelper.h"
-
 #include <gtest/gtest.h>
 
 #include <thread>
 
+#include "engine/platform/JniHelper.h"
 #include "engine/platform/Log.h"
 #include "game/app/NativeAdapter.h"
 #include "tests/jni/JniTest.h"
@@ -20,14 +19,16 @@ TEST(JniHelperWithoutVmTest, AnswersNothing) {
     EXPECT_FALSE(JniHelper::getStaticMethodInfo(info, RecordingActivity::kClass, "rateApp", "()V"));
     EXPECT_FALSE(JniHelper::callStaticVoidMethod(RecordingActivity::kClass, "rateApp", "()V"));
     EXPECT_FALSE(JniHelper::callStaticBooleanMethod(RecordingActivity::kClass, "isAppInstalled",
-                                                    "(Ljava/lang/String;)Z", RecordingActivity::kInstalledApp));
+                                                    "(Ljava/lang/String;)Z",
+                                                    RecordingActivity::kInstalledApp));
 }
 
 using JniHelperTest = JniTest;
 
 TEST_F(JniHelperTest, FindsAStaticMethod) {
     JniMethodInfo info;
-    ASSERT_TRUE(JniHelper::getStaticMethodInfo(info, RecordingActivity::kClass, "openLink", "(Ljava/lang/String;)V"));
+    ASSERT_TRUE(
+        JniHelper::getStaticMethodInfo(info, RecordingActivity::kClass, "openLink", "(Ljava/lang/String;)V"));
     EXPECT_EQ(info.env, env());
     EXPECT_NE(info.classID, nullptr);
     EXPECT_NE(info.methodID, nullptr);
@@ -64,7 +65,8 @@ INSTANTIATE_TEST_SUITE_P(
                    "JniHelper: static method studio/quorro/mindrung/AppActivity.openLink()V not found"},
         LookupCase{"InstanceMethod", "studio/quorro/mindrung/MismatchedActivity", "rateApp", "()V",
                    "MismatchedActivity.rateApp()V not found"},
-        LookupCase{"NullName", RecordingActivity::kClass, nullptr, "()V", "without a class, name or signature"}),
+        LookupCase{"NullName", RecordingActivity::kClass, nullptr, "()V",
+                   "without a class, name or signature"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // Game text (UTF-8) and the same text as Java holds it (UTF-16).
@@ -123,7 +125,9 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(JniHelperTest, LoneSurrogatesBecomeReplacementCharacters) {
     const jchar units[] = {u'a', 0xD83D, u'b', 0xDE00, 0xD83D};
     jstring java = env()->NewString(units, 5);
-    EXPECT_EQ(JniHelper::toStdString(env(), java), "a\xEF\xBF\xBD" "b\xEF\xBF\xBD\xEF\xBF\xBD");
+    EXPECT_EQ(JniHelper::toStdString(env(), java),
+              "a\xEF\xBF\xBD"
+              "b\xEF\xBF\xBD\xEF\xBF\xBD");
     env()->DeleteLocalRef(java);
 }
 

@@ -30,8 +30,9 @@ void RecordingActivity::reset() {
 }
 
 int RecordingActivity::callCount() {
-    return withClass(
-        [](JNIEnv* env, jclass cls) { return env->GetStaticIntField(cls, env->GetStaticFieldID(cls, "callCount", "I")); });
+    return withClass([](JNIEnv* env, jclass cls) {
+        return env->GetStaticIntField(cls, env->GetStaticFieldID(cls, "callCount", "I"));
+    });
 }
 
 std::string RecordingActivity::lastMethod() {
@@ -62,7 +63,8 @@ std::u16string RecordingActivity::lastArgUtf16(size_t index) {
         auto array = static_cast<jobjectArray>(staticObject(env, cls, "lastArgs", "[Ljava/lang/String;"));
         auto arg = static_cast<jstring>(env->GetObjectArrayElement(array, static_cast<jsize>(index)));
         std::u16string units(static_cast<size_t>(env->GetStringLength(arg)), u'\0');
-        env->GetStringRegion(arg, 0, static_cast<jsize>(units.size()), reinterpret_cast<jchar*>(units.data()));
+        env->GetStringRegion(arg, 0, static_cast<jsize>(units.size()),
+                             reinterpret_cast<jchar*>(units.data()));
         env->DeleteLocalRef(arg);
         env->DeleteLocalRef(array);
         return units;
