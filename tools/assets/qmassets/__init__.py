@@ -1,0 +1,1 @@
+"""The generator of the game's shipped pictures, fonts and sounds."""
