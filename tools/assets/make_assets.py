@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Generates the game's shipped assets: pictures, fonts and sounds.
 
-Usage: make_assets.py --out DIR [--sheet FILE] [--only pictures,fonts,sounds]
+Usage: make_assets.py --out DIR [--sheet FILE] [--preview DIR] [--only pictures,fonts,sounds]
 """
 
 import argparse
@@ -10,13 +10,14 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-from qmassets import fonts, render, sounds  # noqa: E402
+from qmassets import fonts, preview, render, sounds  # noqa: E402
 
 
 def main(argv):
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--out", required=True, help="the assets folder to write into")
     parser.add_argument("--sheet", help="also draw the contact sheet of all pictures into this PNG")
+    parser.add_argument("--preview", help="also compose screen mock-ups of the pictures into this folder")
     parser.add_argument("--only", default="pictures,fonts,sounds", help="comma-separated kinds to make")
     args = parser.parse_args(argv)
     kinds = set(args.only.split(","))
@@ -26,6 +27,8 @@ def main(argv):
         print(f"assets: {len(surfaces)} pictures")
         if args.sheet:
             render.contact_sheet(surfaces, args.sheet)
+        if args.preview:
+            preview.write_all(surfaces, args.preview)
     if "fonts" in kinds:
         fonts.install(args.out)
     if "sounds" in kinds:

@@ -45,9 +45,9 @@ _MENU = [
 ]
 
 _DIALOGS = [
-    Picture("thongbao.png", 600, 480, True, pic.message_board),
-    Picture("framebutton.png", 180, 64, True, pic.dialog_button(False)),
-    Picture("framebutton_click.png", 180, 64, True, pic.dialog_button(True)),
+    Picture("thongbao.png", 680, 480, True, pic.message_board),
+    Picture("framebutton.png", 210, 64, True, pic.dialog_button(False)),
+    Picture("framebutton_click.png", 210, 64, True, pic.dialog_button(True)),
     Picture("BtnCloserankNormal.png", 100, 100, False, pic.close_button),
     Picture("setting_dialog.png", 680, 600, True, pic.settings_board),
     Picture("sound.png", 160, 72, True, pic.switch(True)),

@@ -52,7 +52,7 @@ def title_strip(ctx, cx, top, w, h, p, label, size):
     d.text(ctx, label, cx, top + h / 2, size, p.text, outline=d.darker(p.button_bottom, 0.5), outline_width=3)
 
 
-def pill_button(ctx, w, h, p, label, pressed=False, icon=None, fill=None, label_size=None):
+def pill_button(ctx, w, h, p, label, pressed=False, icon=None, fill=None, label_size=None, radius=None):
     """A main-menu style button: rounded pill, gradient body, gold rim, icon on the left."""
     top, bottom = fill or ((p.pressed_top, p.pressed_bottom) if pressed else (p.button_top, p.button_bottom))
     inset = 6
@@ -60,7 +60,7 @@ def pill_button(ctx, w, h, p, label, pressed=False, icon=None, fill=None, label_
     x, y, bw, bh = inset, inset + off, w - 2 * inset, h - 2 * inset - 4
 
     def path():
-        d.rounded_rect(ctx, x, y, bw, bh, bh / 2)
+        d.rounded_rect(ctx, x, y, bw, bh, radius or bh / 2)
     if not pressed:
         d.drop_shadow(ctx, path, dy=4, alpha=0.45, spread=3)
     path()
@@ -75,13 +75,14 @@ def pill_button(ctx, w, h, p, label, pressed=False, icon=None, fill=None, label_
         d.fill_path(ctx, d.rgrad(icx, icy - r * 0.3, r * 1.2, d.lighter(p.accent, 0.4), p.rim_dark))
         ctx.arc(icx, icy, r, 0, 2 * math.pi)
         d.stroke_path(ctx, d.darker(p.rim_dark, 0.4), 2)
-        icon(ctx, icx, icy, r * 0.62)
+        icon(ctx, icx, icy, r * 0.78)
         icon_space = bh * 0.55
     size = label_size or d.fit_size(ctx, label, int(bh * 0.42), bw - 2 * icon_space - 30)
     d.text(ctx, label, w / 2 + icon_space * 0.35, y + bh / 2, size, p.text,
            outline=d.darker(bottom, 0.55), outline_width=4)
     if p.snow:
-        d.snow_cap(ctx, x + bh * 0.45, y + 1, bw - bh * 0.9, 12, seed=len(label) + int(pressed))
+        ends = radius or bh / 2
+        d.snow_cap(ctx, x + ends * 0.9, y + 1, bw - ends * 1.8, 12, seed=len(label) + int(pressed))
 
 
 def round_button(ctx, w, h, p, glyph, pressed=False):
@@ -131,23 +132,27 @@ def oval_icon(ctx, w, h, p, glyph, disabled=False):
     glyph(ctx, cx, cy, ry * 0.62)
     if disabled:
         ctx.pop_group_to_source()
-        ctx.paint_with_alpha(0.35)
+        ctx.paint_with_alpha(0.6)
     ctx.restore()
-    if disabled:
-        _cross(ctx, cx, cy, ry * 0.75)
-    elif p.snow:
+    if p.snow:
         d.snow_cap(ctx, cx - rx * 0.55, cy - ry + 1, rx * 1.1, 9, seed=int(rx))
+    if disabled:
+        _used_badge(ctx, cx + rx * 0.66, cy + ry * 0.42, ry * 0.36)
 
 
-def _cross(ctx, cx, cy, r):
+def _used_badge(ctx, cx, cy, r):
+    """The small red cross that marks a lifeline as used, leaving its symbol readable."""
+    ctx.arc(cx, cy, r, 0, 2 * math.pi)
+    d.fill_path(ctx, d.vgrad(cy - r, cy + r, pal.rgb("#ff5a5f"), pal.rgb("#a3121a")), preserve=True)
+    d.stroke_path(ctx, pal.WHITE, 2)
     ctx.save()
     ctx.set_line_cap(1)
-    for colour, width in (((0, 0, 0, 0.5), 11), (pal.RED, 7)):
-        ctx.move_to(cx - r, cy - r)
-        ctx.line_to(cx + r, cy + r)
-        ctx.move_to(cx + r, cy - r)
-        ctx.line_to(cx - r, cy + r)
-        d.stroke_path(ctx, colour, width)
+    k = r * 0.45
+    ctx.move_to(cx - k, cy - k)
+    ctx.line_to(cx + k, cy + k)
+    ctx.move_to(cx + k, cy - k)
+    ctx.line_to(cx - k, cy + k)
+    d.stroke_path(ctx, pal.WHITE, r * 0.32)
     ctx.restore()
 
 

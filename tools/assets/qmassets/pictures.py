@@ -165,7 +165,8 @@ def badge(ctx, w, h, p):
         ctx.arc(cx, cy, r, 0, 2 * math.pi)
     d.drop_shadow(ctx, disc, dy=5, alpha=0.5)
     disc()
-    d.fill_path(ctx, d.rgrad(cx, cy - r * 0.4, r * 1.4, d.lighter(p.button_top, 0.25), p.panel_bottom))
+    d.fill_path(ctx, d.rgrad(cx, cy - r * 0.4, r * 1.4, d.lighter(p.button_top, 0.25),
+                             d.darker(p.button_bottom, 0.45)))
     d.gloss(ctx, disc, cy - r, cy + r, 0.25)
     d.gold_rim(ctx, disc, cy - r, cy + r, p, 9)
     ctx.arc(cx, cy, r * 0.8, 0, 2 * math.pi)
@@ -255,7 +256,7 @@ def settings_board(ctx, w, h, p):
 
 def dialog_button(pressed):
     def paint(ctx, w, h, p):
-        parts.pill_button(ctx, w, h, p, "", pressed=pressed)
+        parts.pill_button(ctx, w, h, p, "", pressed=pressed, radius=18)
     return paint
 
 
@@ -507,7 +508,7 @@ def competitor_board(ctx, w, h, p):
 
     The lowest 60 units stay empty: the search button below reaches up to there.
     """
-    top, bottom = 12, h - 60
+    top, bottom = 24, h - 60
     parts.board(ctx, 6, top, w - 12, bottom - top, p, radius=30)
     band_y = h - 360
     d.rounded_rect(ctx, 180, band_y - 26, 440, 52, 26)
