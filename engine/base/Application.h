@@ -20,11 +20,12 @@ public:
     virtual ~Application();
     static Application* getInstance();
 
-    virtual void initGLContextAttrs() {}
     // Returns false when the launch failed.
     virtual bool applicationDidFinishLaunching() = 0;
     virtual void applicationDidEnterBackground() = 0;
     virtual void applicationWillEnterForeground() = 0;
+    // Called before the view exists, to ask for its context attributes.
+    virtual void initGLContextAttrs() {}
 
     static void setGLContextAttrs(const GLContextAttrs& attrs);
     static GLContextAttrs getGLContextAttrs();

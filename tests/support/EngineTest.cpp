@@ -18,6 +18,9 @@ namespace testsupport {
 using engine::Director;
 
 void EngineTest::SetUp() {
+    // No window and no sound device under test, unless the caller chose otherwise.
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
+    setenv("SDL_VIDEODRIVER", "dummy", 0);
     std::string base = std::filesystem::temp_directory_path().string() + "/qm-test-XXXXXX";
     std::vector<char> pattern(base.begin(), base.end());
     pattern.push_back('\0');
@@ -86,6 +89,13 @@ void EngineTest::cancel(int id) { Director::getInstance()->getEventDispatcher()-
 void EngineTest::tap(float x, float y) {
     down(x, y);
     up(x, y);
+}
+
+void EngineTest::tapNode(const engine::Node* node) {
+    ASSERT_NE(node, nullptr);
+    const engine::Size& size = node->getContentSize();
+    const engine::Vec2 centre = node->convertToWorldSpace(engine::Vec2(size.width / 2, size.height / 2));
+    tap(centre.x, centre.y);
 }
 
 bool EngineTest::logged(const std::string& text) const { return engine::Log::contains(text); }

@@ -37,6 +37,8 @@ protected:
     void cancel(int id = 0);
     // down and up at the same point, with no frame between.
     void tap(float x, float y);
+    // Taps the centre of a node's box in world space.
+    void tapNode(const engine::Node* node);
 
     bool logged(const std::string& text) const;
 

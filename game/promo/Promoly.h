@@ -1,0 +1,100 @@
+#pragma once
+
+#include <string>
+
+#include "engine/base/Node.h"
+
+namespace engine {
+class HttpClient;
+class HttpResponse;
+}  // namespace engine
+
+// The client of the maker's promotion and remote-configuration server, and the
+// game's use of AdMob. A node by type only: it is never added to a scene and
+// serves as the target that network answers keep alive.
+class Promoly : public engine::Node {
+public:
+    // Logs "Promoly GI start" at every call; creates the singleton on first use.
+    static Promoly* GI();
+    // The server's base address (scheme, host and port); empty: no server, every
+    // request fails and is logged.
+    static void setServerAddress(const std::string& address);
+    static const std::string& getServerAddress();
+
+    virtual bool getIsLoadFinish();
+    virtual void setIsLoadFinish(bool value);
+    virtual int getTypeOs();
+    virtual void setTypeOs(int value);
+    virtual std::string getPackage();
+    virtual void setPackage(std::string value);
+    virtual int getTypeAdmob();
+    virtual void setTypeAdmob(int value);
+    virtual std::string getIdMyApp();
+    virtual void setIdMyApp(std::string value);
+    virtual bool getIsBan();
+    virtual void setIsBan(bool value);
+    virtual bool getIsUpdate();
+    virtual void setIsUpdate(bool value);
+    virtual std::string getLinkMyApp();
+    virtual void setLinkMyApp(std::string value);
+    virtual std::string getIdAdmobBanner();
+    virtual void setIdAdmobBanner(std::string value);
+    virtual std::string getIdAdmobIn();
+    virtual void setIdAdmobIn(std::string value);
+    virtual std::string getIdAppPromoly();
+    virtual void setIdAppPromoly(std::string value);
+    virtual std::string getUniqIdAppPromoly();
+    virtual void setUniqIdAppPromoly(std::string value);
+    virtual std::string getLinkImagePromoly();
+    virtual void setLinkImagePromoly(std::string value);
+    virtual std::string getLinkDownloadGamePromoly();
+    virtual void setLinkDownloadGamePromoly(std::string value);
+    virtual std::string getPathImagePromoly();
+    virtual void setPathImagePromoly(std::string value);
+    virtual std::string getPathImageEvent();
+    virtual void setPathImageEvent(std::string value);
+    virtual std::string getOrientation();
+    virtual void setOrientation(std::string value);
+
+    bool checkNetwork() const { return isNetworkOk; }
+
+    // Sends the configuration request (cmd 0).
+    void onPostRequestInfoMyApp();
+    void onGetRequestInfoMyApp(engine::HttpClient* client, engine::HttpResponse* response);
+    // Sends the exit report (cmd 6); nothing waits for it.
+    void reportExit();
+
+    // May show the interstitial: a draw 1..10 below `chance`, an ad loaded, and
+    // `force` or 40 s since the last one. Always marks the request.
+    void showAdmob(int chance, bool force);
+    // Shows the AdMob banner when one is loaded.
+    void showBanner();
+    void hideAdmob(const std::string& name);
+
+    bool isInterstitialRequested = false;
+    double lastInterstitialTime = 0;
+
+private:
+    Promoly();
+    // Sends a GET for `path` (appended to the server address).
+    void sendRequest(const std::string& path, void (Promoly::*handler)(engine::HttpClient*, engine::HttpResponse*));
+
+    bool isNetworkOk = false;
+    bool isLoadFinish = false;
+    int typeOs = 1;
+    std::string package;
+    int typeAdmob = 1;
+    std::string idMyApp;
+    bool isBan = false;
+    bool isUpdate = false;
+    std::string linkMyApp;
+    std::string idAdmobBanner;
+    std::string idAdmobIn;
+    std::string idAppPromoly;
+    std::string uniqIdAppPromoly;
+    std::string linkImagePromoly;
+    std::string linkDownloadGamePromoly;
+    std::string pathImagePromoly;
+    std::string pathImageEvent;
+    std::string orientation;
+};

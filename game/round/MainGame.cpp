@@ -1,0 +1,453 @@
+#include "game/round/MainGame.h"
+
+#include <cstdio>
+
+#include "engine/base/CallFunc.h"
+#include "engine/base/DelayTime.h"
+#include "engine/base/Director.h"
+#include "engine/base/FadeOut.h"
+#include "engine/base/MoveTo.h"
+#include "engine/base/ScaleTo.h"
+#include "engine/base/Scene.h"
+#include "engine/base/Sequence.h"
+#include "engine/base/Spawn.h"
+#include "engine/base/Sprite.h"
+#include "engine/media/RenderTexture.h"
+#include "engine/platform/Log.h"
+#include "engine/platform/Random.h"
+#include "engine/platform/UserDefault.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Label.h"
+#include "game/app/HelloWorld.h"
+#include "game/app/MakerLinks.h"
+#include "game/data/DataGameManager.h"
+#include "game/data/RewardState.h"
+#include "game/data/StoreKeys.h"
+#include "game/promo/AdPlacements.h"
+#include "game/promo/Promoly.h"
+#include "game/round/PrizeLadder.h"
+#include "game/round/RoundSounds.h"
+#include "game/round/TimelineQuestionLayer.h"
+#include "game/social/Leaderboard.h"
+#include "game/social/TBShareListener.h"
+#include "game/ui/Dialog.h"
+#include "game/ui/KeepAspect.h"
+#include "game/ui/MoneyText.h"
+#include "game/ui/SceneFade.h"
+#include "game/ui/Theme.h"
+#include "plugins/Plugins.h"
+#include "plugins/ads/AdMobPlugin.h"
+#include "plugins/gameservices/GameServicesPlugin.h"
+
+using engine::Button;
+using engine::Director;
+using engine::Vec2;
+using TouchType = engine::Button::TouchEventType;
+
+namespace {
+constexpr float kTickInterval = 0.5f;
+constexpr const char* kTickKey = "roundTick";
+
+Vec2 origin() { return Director::getInstance()->getVisibleOrigin(); }
+engine::Size visible() { return Director::getInstance()->getVisibleSize(); }
+
+std::string formatWithMoney(const char* format, int amount) {
+    char text[256];
+    std::snprintf(text, sizeof text, format, MoneyText::format(amount).c_str());
+    return text;
+}
+}  // namespace
+
+engine::Scene* MainGame::createScene() {
+    engine::Scene* scene = engine::Scene::create();
+    MainGame* layer = MainGame::create();
+    layer->setTag(0);
+    layer->startGame();
+    scene->addChild(layer);
+    return scene;
+}
+
+MainGame* MainGame::create() { return engine::createAutoreleased<MainGame>(); }
+
+bool MainGame::init() {
+    if (!Layer::init()) return false;
+    onLoadResources();
+    buildBoard();
+    buildAnswers();
+    state = kWaiting;
+    buildLifelines();
+    renderDialogConsulant();
+    renderDialogThongbao();
+    renderDialogAnswerAgain();
+    stopDialog = makeStandardDialog(
+        "Yes",
+        [this] {
+            stopDialog->hide();
+            isAnswerLocked = true;
+            isStopped = true;
+            state = kRoundOver;
+        },
+        "No",
+        [this] {
+            stopDialog->hide();
+            btnStop->setBright(true);
+        });
+    Promoly::GI()->showAdmob(3, true);
+    Promoly::GI()->showBanner();
+    DataGameManager::getInstance()->rewardState = RewardState::kIdle;
+    return true;
+}
+
+void MainGame::buildBoard() {
+    const Vec2 o = origin();
+    const engine::Size size = visible();
+    if (engine::Sprite* background = engine::Sprite::create(Theme::path("res/background.png"))) {
+        background->setPosition(o.x + size.width / 2, o.y + size.height / 2);
+        addChild(background);
+    }
+    badge = engine::Sprite::create(Theme::path("res/huyhieu.png"));
+    if (!badge) badge = engine::Sprite::create();
+    badge->setPosition(o.x + size.width / 2, o.y + 1070);
+    KeepAspect::apply(badge);
+    addChild(badge);
+    btnQuestion = Button::create("res/question_board.png");
+    btnQuestion->setPosition(o.x + size.width / 2, o.y + 650);
+    btnQuestion->setTitleFontSize(34);
+    btnQuestion->setTitleColor(engine::Color3B::white());
+    btnQuestion->getTitleLabel()->setMaxLineWidth(500);
+    addChild(btnQuestion);
+}
+
+void MainGame::buildAnswers() {
+    const Vec2 o = origin();
+    const float x = o.x + visible().width / 2;
+    struct Spec {
+        Button** field;
+        int tag;
+        float y;
+        const char* letter;
+        float letterY;
+    };
+    const Spec specs[] = {{&btnAnsA, 1, 460, "res/ansa.png", 50},
+                          {&btnAnsB, 2, 360, "res/ansb.png", 50},
+                          {&btnAnsC, 3, 260, "res/ansc.png", 50},
+                          {&btnAnsD, 4, 160, "res/ansd.png", 52}};
+    for (const Spec& spec : specs) {
+        Button* button = Button::create("res/answer_button.png", "res/choice_answer_button.png",
+                                        "res/right_answer_button.png");
+        button->setPosition(x, o.y + spec.y);
+        button->setTitleFontSize(32);
+        if (engine::Sprite* letter = engine::Sprite::create(spec.letter)) {
+            letter->setPosition(125, spec.letterY);
+            KeepAspect::apply(letter);
+            button->addChild(letter);
+        }
+        const int answer = spec.tag;
+        button->addTouchEventListener(
+            [this, answer](engine::Ref*, TouchType type) { onAnswerTouch(answer, static_cast<int>(type)); });
+        addChild(button, 0, spec.tag);
+        *spec.field = button;
+    }
+    answerButtons = {btnAnsA, btnAnsB, btnAnsC, btnAnsD};
+}
+
+void MainGame::buildLifelines() {
+    const Vec2 o = origin();
+    if (engine::Sprite* line = engine::Sprite::create("res/line.png")) {
+        line->setPosition(o.x + visible().width / 2 - 5, o.y + 820);
+        addChild(line);
+    }
+    struct Spec {
+        Button** field;
+        const char* normal;
+        const char* disabled;
+        float x;
+    };
+    const Spec specs[] = {{&btn5050, "res/help_3.png", "res/help_3_disable.png", 80},
+                          {&btnCall, "res/help_4.png", "res/help_4_disable.png", 220},
+                          {&btnAudience, "res/help_2.png", "res/help_2_disable.png", 360},
+                          {&btnAskFriends, "res/help_1.png", "res/help_1_disable.png", 500},
+                          {&btnStop, "res/help_5.png", "res/help_5_disable.png", 640}};
+    for (const Spec& spec : specs) {
+        const std::string disabled = Theme::path(spec.disabled);
+        Button* button = Button::create(Theme::path(spec.normal), disabled, disabled);
+        button->setPosition(o.x + spec.x, o.y + 820);
+        KeepAspect::apply(button);
+        addChild(button);
+        *spec.field = button;
+    }
+}
+
+Dialog* MainGame::makeStandardDialog(const char* first, const std::function<void()>& onFirst, const char* second,
+                                     const std::function<void()>& onSecond) {
+    Dialog* dialog = Dialog::create(Theme::path("res/thongbao.png").c_str());
+    dialog->createBtnOneRenderer(first, onFirst, 1.2f, 80, 30);
+    dialog->createBtnTwoRenderer(second, onSecond, 1.2f, 80, 30);
+    dialog->setVisible(false);
+    addChild(dialog, 1);
+    return dialog;
+}
+
+Button* MainGame::answerButton(int n) const {
+    return n >= 1 && n <= 4 ? answerButtons[static_cast<size_t>(n - 1)] : nullptr;
+}
+
+engine::Sprite* MainGame::flyIcon(const char* image, float x, float scaleTime, float fadeTime, float moveTime) {
+    engine::Sprite* icon = engine::Sprite::create(Theme::path(image));
+    if (!icon) return nullptr;
+    icon->setPosition(x, 810);
+    addChild(icon);
+    icon->runAction(engine::Spawn::create(engine::ScaleTo::create(scaleTime, 10), engine::FadeOut::create(fadeTime),
+                                          engine::MoveTo::create(moveTime, Vec2(360, 500))));
+    return icon;
+}
+
+void MainGame::startGame() {
+    clockFrame = engine::Sprite::create("res/timeframe.png");
+    if (!clockFrame) clockFrame = engine::Sprite::create();
+    clockFrame->setPosition(origin().x + 360, origin().y + 540);
+    if (engine::Sprite* clock = engine::Sprite::create("res/clock.png")) {
+        clock->setPosition(60, 25);
+        clockFrame->addChild(clock);
+    }
+    timerLabel = engine::Label::createWithSystemFont("30", "", 30);
+    timerLabel->setPosition(120, 25);
+    clockFrame->addChild(timerLabel);
+    addChild(clockFrame);
+    timeLeft = kClockTicks;
+    timeline = TimelineQuestionLayer::create();
+    timeline->setPosition(origin().x - 261, origin().y + 700);
+    timeline->setMainGame(this);
+    addChild(timeline);
+    timeline->show();
+    btnStop->addTouchEventListener([this](engine::Ref*, TouchType type) { onStopTouch(static_cast<int>(type)); });
+    RoundSounds::play(RoundSounds::kCountDown);
+    DataGameManager::getInstance()->isPlaying = true;
+    schedule([this](float dt) { onTick(dt); }, kTickInterval, kTickKey);
+}
+
+void MainGame::onLoadResources() {
+    DataGameManager* data = DataGameManager::getInstance();
+    data->loadedQuestionCount = 0;
+    data->loadGroupQuestion();
+}
+
+void MainGame::onAnswerTouch(int answer, int type) {
+    if (isAnswerLocked) return;
+    if (type == static_cast<int>(TouchType::BEGAN)) chosenAnswer = answer;
+    if (type == static_cast<int>(TouchType::ENDED)) onClickAnswer();
+}
+
+void MainGame::onClickAnswer() {
+    if (Button* chosen = answerButton(chosenAnswer)) chosen->loadTextureNormal("res/choice_answer_button.png");
+    DataGameManager* data = DataGameManager::getInstance();
+    const bool offer = chosenAnswer != trueAnswer && data->rewardState == RewardState::kIdle &&
+                       plugins::Plugins::adMob().isAvailable(AdPlacements::kRewarded) &&
+                       engine::Random::random(1, 10) <= 7;
+    if (offer) {
+        data->rewardState = RewardState::kOffered;
+        // Shown without blocking touches: only its own buttons act.
+        answerAgainDialog->setVisible(true);
+    } else {
+        state = kReveal;
+    }
+    isAnswerLocked = true;
+}
+
+void MainGame::toShowQuesState() { state = kQuestionDue; }
+
+void MainGame::addTime(int n) { timeLeft += n; }
+
+void MainGame::loadQuestion() {
+    if (questionNumber == 4 || questionNumber == 9 || questionNumber == 14) {
+        DataGameManager::getInstance()->loadGroupQuestion();
+    }
+}
+
+void MainGame::onTick(float) {
+    switch (state) {
+        case kQuestionRunning: tickQuestion(); break;
+        case kRoundOver: tickRoundOver(); break;
+        case kReveal: tickReveal(); break;
+        case kQuestionDue: tickQuestionDue(); break;
+        case kLadderDue: tickLadderDue(); break;
+        default: break;
+    }
+}
+
+void MainGame::tickQuestion() {
+    DataGameManager* data = DataGameManager::getInstance();
+    switch (data->rewardState) {
+        case RewardState::kIdle:
+        case RewardState::kUsed:
+            timeLeft = timeLeft - 1 - 2 * static_cast<int32_t>(data->deltaTime);
+            break;
+        case RewardState::kEarned:
+            timeLeft = kSecondChanceTicks;
+            data->rewardState = RewardState::kUsed;
+            if (Button* chosen = answerButton(chosenAnswer)) chosen->loadTextureNormal("res/answer_button.png");
+            isAnswerLocked = false;
+            break;
+        case RewardState::kDismissed: state = kReveal; break;
+        default: break;  // the offer is open: the clock stands still
+    }
+    data->deltaTime = 0;
+    if (timeLeft < 0) {
+        state = kRoundOver;
+        timeLeft = 0;
+        return;
+    }
+    timerLabel->setString(std::to_string(timeLeft / 2));
+}
+
+void MainGame::tickRoundOver() {
+    state = kWaiting;
+    if (isStopped) {
+        showDialogFinGame();
+    } else {
+        runAction(engine::Sequence::create(engine::DelayTime::create(2.0f),
+                                           engine::CallFunc::create([this] { showDialogFinGame(); })));
+    }
+    DataGameManager::getInstance()->isPlaying = false;
+}
+
+void MainGame::tickReveal() {
+    Button* right = answerButton(trueAnswer);
+    if (right) right->setBright(!right->isBright());
+    if (blinkCount == 0) RoundSounds::play(chosenAnswer == trueAnswer ? RoundSounds::kCorrect : RoundSounds::kWrong);
+    ++blinkCount;
+    if (blinkCount < 4) return;
+    blinkCount = 0;
+    applyAnswer();
+}
+
+void MainGame::applyAnswer() {
+    if (chosenAnswer != trueAnswer) {
+        state = kRoundOver;
+        moneyWon = PrizeLadder::safePrize(questionNumber);
+        return;
+    }
+    if (questionNumber >= 15) {
+        questionNumber = 16;
+        state = kRoundOver;
+        moneyWon = PrizeLadder::prize(15);
+        return;
+    }
+    ++questionNumber;
+    state = kLadderDue;
+    if (Button* chosen = answerButton(chosenAnswer)) chosen->loadTextureNormal("res/answer_button.png");
+    loadQuestion();
+}
+
+void MainGame::tickQuestionDue() {
+    isAnswerLocked = false;
+    is5050Active = false;
+    Question* q = DataGameManager::getInstance()->getQuestion(questionNumber);
+    btnQuestion->setTitleText(q->getQuestion());
+    btnAnsA->setTitleText(q->getAnsA());
+    btnAnsB->setTitleText(q->getAnsB());
+    btnAnsC->setTitleText(q->getAnsC());
+    btnAnsD->setTitleText(q->getAnsD());
+    trueAnswer = q->getTrueAns();
+    state = kQuestionRunning;
+    timeline->hide();
+}
+
+void MainGame::tickLadderDue() {
+    engine::Log::print("state timeline");
+    timeline->show();
+    timeLeft = kClockTicks;
+    state = kWaiting;
+}
+
+void MainGame::onStopTouch(int type) {
+    if (type != static_cast<int>(TouchType::ENDED)) return;
+    btnStop->setBright(false);
+    flyIcon("res/help_5.png", 640, 2.0f, 1.6f, 2.0f);
+    stopDialog->setContentText(formatWithMoney("You've got %s $. Are you sure that you want stop game from here?",
+                                               PrizeLadder::prize(questionNumber - 1)));
+    stopDialog->show();
+}
+
+std::string MainGame::resultText() const {
+    if (moneyWon == 0) return "Goodluck to you!";
+    if (questionNumber > 15) return formatWithMoney("Excellent! You've got %s $.", moneyWon);
+    return formatWithMoney("Congratulation! You've got %s $!", moneyWon);
+}
+
+void MainGame::showDialogFinGame() {
+    if (isStopped) moneyWon = PrizeLadder::prize(questionNumber - 1);
+    engine::UserDefault* store = engine::UserDefault::getInstance();
+    const int money = store->getIntegerForKey(StoreKeys::kScore, 0);
+    store->setIntegerForKey(StoreKeys::kScore, money + moneyWon);
+    if (moneyWon > 0) {
+        store->setIntegerForKey(StoreKeys::kFinishedRounds, store->getIntegerForKey(StoreKeys::kFinishedRounds, 0) + 1);
+    }
+    plugins::Plugins::gameServices().submitScore(Leaderboard::kName, money + moneyWon);
+    resultDialog->setContentText(resultText());
+    resultDialog->show();
+    RoundSounds::play(RoundSounds::kClaps);
+}
+
+void MainGame::renderDialogThongbao() {
+    resultDialog = makeStandardDialog(
+        "OK",
+        [this] {
+            resultDialog->hide();
+            goToMenu();
+        },
+        "Share", [this] { onShareResult(moneyWon); });
+}
+
+void MainGame::goToMenu() { SceneFade::replace(HelloWorld::createScene(true)); }
+
+void MainGame::onShareResult(int) { TBShareListener::getInstance()->shareLink(MakerLinks::kAppLink); }
+
+void MainGame::renderDialogAnswerAgain() {
+    answerAgainDialog = makeStandardDialog(
+        "Ok",
+        [this] {
+            answerAgainDialog->hide();
+            plugins::AdMobPlugin& adMob = plugins::Plugins::adMob();
+            // Without an ad to show, the offer counts as closed without reward,
+            // so the round does not wait with its clock stopped.
+            if (!adMob.isAvailable(AdPlacements::kRewarded)) {
+                DataGameManager::getInstance()->rewardState = RewardState::kDismissed;
+                return;
+            }
+            adMob.show(AdPlacements::kRewarded);
+        },
+        "No",
+        [this] {
+            answerAgainDialog->hide();
+            state = kReveal;
+        });
+    answerAgainDialog->setContentText("Your Answer is incorrect. You've received a chance to reanswer.");
+}
+
+void MainGame::renderDialogConsulant() {
+    askFriendsDialog = makeStandardDialog(
+        "Yes",
+        [this] {
+            askFriendsDialog->hide();
+            shareScreenPicture();
+        },
+        "No", [this] { askFriendsDialog->hide(); });
+    askFriendsDialog->setContentText("You have 90s to ask your facebook friends. Do you use this help?");
+}
+
+void MainGame::shareScreenPicture() {
+    const engine::Size size = visible();
+    const int width = static_cast<int>(size.width);
+    const int height = static_cast<int>(size.height - 200);
+    engine::RenderTexture* picture = engine::RenderTexture::create(width, height);
+    if (!picture || !getParent()) return;
+    picture->setPosition(size.width / 2, size.height / 2 - 100);
+    picture->begin();
+    picture->visit(getParent());
+    picture->end();
+    picture->saveToFile("Image_Save.png", true, [](engine::RenderTexture*, const std::string& path) {
+        engine::Log::print("Shareface save photo");
+        TBShareListener::getInstance()->shareImage(path, "My Photo", "My Photo");
+    });
+}

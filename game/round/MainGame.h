@@ -1,0 +1,127 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "engine/base/Layer.h"
+
+namespace engine {
+class Button;
+class Label;
+class Scene;
+class Sprite;
+}  // namespace engine
+
+class Dialog;
+class DialogAudence;
+class DialogCall;
+class TimelineQuestionLayer;
+
+// The layer and engine of a classic round: fifteen questions of rising value,
+// each against a 30-second clock, a prize ladder, four lifelines and a stop
+// button. Every other round derives from it and replaces some of its hooks.
+// The round runs on a half-second tick whose behaviour depends on `state`.
+class MainGame : public engine::Layer {
+public:
+    // Round states.
+    static constexpr int kQuestionRunning = 1;
+    static constexpr int kRoundOver = 2;
+    static constexpr int kReveal = 4;
+    static constexpr int kQuestionDue = 5;
+    static constexpr int kLadderDue = 6;
+    static constexpr int kWaiting = 7;
+    // Half-second ticks of a question's clock.
+    static constexpr int kClockTicks = 60;
+    static constexpr int kSecondChanceTicks = 70;
+
+    static engine::Scene* createScene();
+    static MainGame* create();
+    bool init() override;
+    const char* getClassName() const override { return "MainGame"; }
+
+    virtual void startGame();
+    virtual void onLoadResources();
+    virtual void onClickAnswer();
+    virtual void toShowQuesState();
+    virtual void showDialogFinGame();
+    virtual void renderDialogThongbao();
+    virtual void renderDialogAnswerAgain();
+    virtual void renderDialogConsulant();
+    // Adds n half-second ticks to the clock.
+    virtual void addTime(int n);
+    virtual void onShareResult(int amount);
+    virtual void loadQuestion();
+
+    void help5050();
+    void helpAudience();
+    void helpCall();
+
+    // The round's timer tick.
+    void onTick(float dt);
+
+    Dialog* resultDialog = nullptr;
+    Dialog* stopDialog = nullptr;
+    Dialog* answerAgainDialog = nullptr;
+    DialogAudence* audienceDialog = nullptr;
+    DialogCall* callDialog = nullptr;
+    Dialog* askFriendsDialog = nullptr;
+    TimelineQuestionLayer* timeline = nullptr;
+    int32_t state = 0;
+    int32_t questionNumber = 1;
+    int32_t trueAnswer = 1;
+    int32_t chosenAnswer = 0;
+    int32_t blinkCount = 0;
+    int32_t timeLeft = 0;
+    int32_t moneyWon = 0;
+    bool is5050Active = false;
+    bool isUsedCall = false;
+    bool isUsedAudience = false;
+    bool isUsedAskFriends = false;
+    bool isUsed5050 = false;
+    bool isAnswerLocked = false;
+    bool isStopped = false;
+    int32_t otherAnswer5050 = 0;
+    engine::Label* timerLabel = nullptr;
+    engine::Sprite* badge = nullptr;
+    engine::Sprite* clockFrame = nullptr;
+    engine::Button* btnAnsD = nullptr;
+    engine::Button* btnAnsA = nullptr;
+    engine::Button* btnAnsB = nullptr;
+    engine::Button* btnAnsC = nullptr;
+    engine::Button* btnQuestion = nullptr;
+    std::array<engine::Button*, 4> answerButtons{};
+    engine::Button* btnStop = nullptr;
+    engine::Button* btnAskFriends = nullptr;
+    engine::Button* btnAudience = nullptr;
+    engine::Button* btnCall = nullptr;
+    engine::Button* btn5050 = nullptr;
+
+protected:
+    // A dialog built the standard way: the theme's board, two buttons at scale
+    // 1.2, y 80 and size 30, hidden, on the layer at z-order 1.
+    Dialog* makeStandardDialog(const char* first, const std::function<void()>& onFirst, const char* second,
+                               const std::function<void()>& onSecond);
+    // The answer button of answer number n (1..4), or nullptr.
+    engine::Button* answerButton(int n) const;
+    // A themed lifeline icon that grows, flies to the middle and fades.
+    engine::Sprite* flyIcon(const char* image, float x, float scaleTime, float fadeTime, float moveTime);
+
+private:
+    void buildBoard();
+    void buildAnswers();
+    void buildLifelines();
+    void onAnswerTouch(int answer, int type);
+    void onStopTouch(int type);
+    void tickQuestion();
+    void tickRoundOver();
+    void tickReveal();
+    void tickQuestionDue();
+    void tickLadderDue();
+    void applyAnswer();
+    void goToMenu();
+    // Saves the screen without its top 200 units and shares it.
+    void shareScreenPicture();
+    std::string resultText() const;
+};

@@ -1,0 +1,6 @@
+#pragma once
+
+// The game's one leaderboard.
+struct Leaderboard {
+    static constexpr const char* kName = "Goldvane";
+};

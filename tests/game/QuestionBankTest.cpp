@@ -1,0 +1,218 @@
+// The level question bank, the category bank and pushed questions.
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "engine/platform/FileUtils.h"
+#include "engine/platform/UserDefault.h"
+#include "game/data/DataGameManager.h"
+#include "game/data/DataSubjectManager.h"
+#include "tests/support/EngineTest.h"
+#include "tests/support/FixtureBanks.h"
+
+using testsupport::FixtureBanks;
+
+namespace {
+
+class QuestionBankTest : public testsupport::EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        banks = dataDir() + "banks";
+        engine::FileUtils::getInstance()->setSearchPaths({banks});
+    }
+
+    DataGameManager* levelBank(const std::vector<int>& rows, const std::vector<int>& counts = {}) {
+        FixtureBanks::writeLevelBank(banks, rows, counts);
+        return DataGameManager::getInstance();
+    }
+
+    std::string banks;
+};
+
+const std::vector<int> kFiveEach(15, 5);
+
+TEST_F(QuestionBankTest, GroupsLoadFiveLevelsAtATimeThenLevelFifteenAgain) {
+    DataGameManager* data = levelBank(kFiveEach);
+    struct Step {
+        int expectedCount;
+        std::vector<int> loadedLevels;
+    };
+    const std::vector<Step> steps = {{5, {1, 2, 3, 4, 5}}, {10, {6, 7, 8, 9, 10}}, {15, {11, 12, 13, 14, 15}}, {15, {15}}};
+    for (const Step& step : steps) {
+        for (auto& q : data->questions) q->loadData("", "", "", "", "");
+        data->loadGroupQuestion();
+        EXPECT_EQ(data->loadedQuestionCount, step.expectedCount);
+        for (int level = 1; level <= 15; ++level) {
+            bool loaded = std::count(step.loadedLevels.begin(), step.loadedLevels.end(), level) > 0;
+            const std::string& text = data->getQuestion(level)->getQuestion();
+            EXPECT_EQ(!text.empty(), loaded) << "level " << level;
+            if (loaded) EXPECT_EQ(text.rfind("L" + std::to_string(level) + " ", 0), 0u) << text;
+        }
+    }
+    EXPECT_TRUE(logged("hhh loadQues 15 & 14"));
+}
+
+TEST_F(QuestionBankTest, GetQuestionClampsToLevelFifteen) {
+    DataGameManager* data = levelBank(kFiveEach);
+    EXPECT_EQ(data->getQuestion(20), data->getQuestion(15));
+    EXPECT_EQ(data->getQuestion(1), data->questions[0].get());
+}
+
+TEST_F(QuestionBankTest, CountOfOneAlwaysYieldsTheFirstRow) {
+    std::vector<int> counts(15, 1);
+    DataGameManager* data = levelBank(kFiveEach, counts);
+    for (int i = 0; i < 20; ++i) {
+        data->loadQuestion(3);
+        EXPECT_EQ(data->getQuestion(3)->getQuestion(), "L3 Q1");
+        EXPECT_EQ(data->getQuestion(3)->getTrueAns(), 1);
+    }
+}
+
+TEST_F(QuestionBankTest, DrawsCoverTheWholeTable) {
+    DataGameManager* data = levelBank(kFiveEach);
+    std::set<std::string> seen;
+    for (int i = 0; i < 200; ++i) {
+        data->loadQuestion(7);
+        seen.insert(data->getQuestion(7)->getQuestion());
+    }
+    EXPECT_EQ(seen.size(), 5u);
+}
+
+TEST_F(QuestionBankTest, CountsBelowOneOrBeyondTheTableKeepThePreviousQuestion) {
+    std::vector<int> counts(15, 5);
+    counts[1] = 0;   // level 2: no questions
+    counts[2] = 50;  // level 3: more than its 5 rows
+    DataGameManager* data = levelBank(kFiveEach, counts);
+    for (int level : {2, 3}) {
+        for (int i = 0; i < 30; ++i) {
+            data->getQuestion(level)->loadData("kept", "a", "b", "c", "d");
+            data->getQuestion(level)->setTrueAns(2);
+            data->loadQuestion(level);
+            const std::string& text = data->getQuestion(level)->getQuestion();
+            EXPECT_TRUE(text == "kept" || (level == 3 && text.rfind("L3 Q", 0) == 0)) << text;
+        }
+    }
+}
+
+TEST_F(QuestionBankTest, WorkingCopyIsMadeOnceAndNeverOverwritten) {
+    levelBank(kFiveEach);
+    const std::string copy = dataDir() + "DB_Anh.sqlite";
+    EXPECT_TRUE(engine::FileUtils::getInstance()->isFileExist(copy));
+    EXPECT_TRUE(logged("Success Open Sqlite " + copy));
+    DataGameManager::destroyInstance();
+    // A newer shipped bank with other rows does not replace the working copy.
+    FixtureBanks::writeLevelBank(banks, std::vector<int>(15, 2), kFiveEach);
+    DataGameManager* data = DataGameManager::getInstance();
+    std::set<std::string> seen;
+    for (int i = 0; i < 100; ++i) {
+        data->loadQuestion(1);
+        seen.insert(data->getQuestion(1)->getQuestion());
+    }
+    EXPECT_EQ(seen.size(), 5u);
+}
+
+TEST_F(QuestionBankTest, MissingFilesAreLoggedAndLoadNothing) {
+    struct Case {
+        const char* name;
+        bool writeBank;
+        bool writeParams;
+        const char* expectedLog;
+    };
+    for (const Case& c : {Case{"no bank", false, true, "Error Open Sqlite"},
+                          Case{"no parameter file", true, false, "Success Open Sqlite"}}) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove_all(banks);
+        std::filesystem::remove(dataDir() + "DB_Anh.sqlite");
+        FixtureBanks::writeLevelBank(banks, kFiveEach);
+        if (!c.writeBank) std::filesystem::remove(banks + "/DB_Anh.sqlite");
+        if (!c.writeParams) std::filesystem::remove(banks + "/dblevel_param.json");
+        DataGameManager::destroyInstance();
+        DataGameManager* data = DataGameManager::getInstance();
+        EXPECT_TRUE(logged(c.expectedLog));
+        EXPECT_EQ(data->isDatabaseError, !c.writeBank);
+        data->loadGroupQuestion();
+        EXPECT_EQ(data->getQuestion(1)->getQuestion(), "");
+        // Without a shipped bank no empty working copy is left to shadow a later one.
+        EXPECT_EQ(engine::FileUtils::getInstance()->isFileExist(dataDir() + "DB_Anh.sqlite"), c.writeBank);
+    }
+}
+
+TEST_F(QuestionBankTest, PushedQuestionsAppendAndSkipMalformedElements) {
+    DataGameManager* data = levelBank(kFiveEach);
+    std::string twenty = "{\"arr\":[";
+    for (int i = 1; i <= 20; ++i) {
+        twenty += (i > 1 ? "," : "") + std::string("[\"P") + std::to_string(i) + "\",\"a\",\"b\",\"c\",\"d\"," +
+                  std::to_string((i % 4) + 1) + "]";
+    }
+    twenty += "]}";
+    data->loadQuestionFromJSON(twenty);
+    EXPECT_EQ(data->loadedQuestionCount, 15);
+    EXPECT_EQ(data->getQuestion(1)->getQuestion(), "P1");
+    EXPECT_EQ(data->getQuestion(15)->getQuestion(), "P15");
+
+    struct Case {
+        const char* name;
+        const char* json;
+        int added;
+    };
+    const std::vector<Case> cases = {
+        {"not json", "{arr", 0},
+        {"no arr", "{\"other\":[]}", 0},
+        {"arr not an array", "{\"arr\":5}", 0},
+        {"short element, bad types, answer 0 and 5 skipped",
+         "{\"arr\":[[\"x\",\"a\"],[1,2,3,4,5,6],[\"q\",\"a\",\"b\",\"c\",\"d\",0],[\"q\",\"a\",\"b\",\"c\",\"d\",5],"
+         "[\"ok\",\"a\",\"b\",\"c\",\"d\",\"1\"],[\"good\",\"a\",\"b\",\"c\",\"d\",4]]}",
+         1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        data->loadedQuestionCount = 3;
+        data->getQuestion(4)->loadData("before", "a", "b", "c", "d");
+        data->loadQuestionFromJSON(c.json);
+        EXPECT_EQ(data->loadedQuestionCount, 3 + c.added);
+        EXPECT_EQ(data->getQuestion(4)->getQuestion(), c.added ? "good" : "before");
+    }
+}
+
+TEST_F(QuestionBankTest, CategoryRoundsAskFifteenDifferentQuestions) {
+    FixtureBanks::writeSubjectBank(banks, 40);
+    DataGameManager* data = levelBank(kFiveEach);
+    DataSubjectManager::getInstance()->idSubject = 2;
+    data->loadQuestionFromSubject("hisques");
+    EXPECT_EQ(data->loadedQuestionCount, 15);
+    std::set<std::string> texts;
+    for (int level = 1; level <= 15; ++level) texts.insert(data->getQuestion(level)->getQuestion());
+    EXPECT_EQ(texts.size(), 15u);
+    EXPECT_EQ(texts.begin()->rfind("hisques Q", 0), 0u);
+}
+
+TEST_F(QuestionBankTest, CategoryWithFifteenRowsAsksAllInTableOrder) {
+    FixtureBanks::writeSubjectBank(banks, 15);
+    DataGameManager* data = levelBank(kFiveEach);
+    data->loadQuestionFromSubject("geoques");
+    for (int level = 1; level <= 15; ++level) {
+        EXPECT_EQ(data->getQuestion(level)->getQuestion(), "geoques Q" + std::to_string(level));
+    }
+}
+
+TEST_F(QuestionBankTest, CategoryTooSmallForARoundIsSkippedInsteadOfHanging) {
+    FixtureBanks::writeSubjectBank(banks, 10);
+    DataGameManager* data = levelBank(kFiveEach);
+    data->getQuestion(1)->loadData("kept", "a", "b", "c", "d");
+    data->loadQuestionFromSubject("geoques");
+    EXPECT_EQ(data->getQuestion(1)->getQuestion(), "kept");
+}
+
+TEST_F(QuestionBankTest, CategoryScoresAccumulateAndPersist) {
+    FixtureBanks::writeSubjectBank(banks, 20);
+    DataSubjectManager* subjects = DataSubjectManager::getInstance();
+    subjects->idSubject = 2;
+    subjects->updatePointOfSubject(5);
+    subjects->updatePointOfSubject(5);
+    EXPECT_EQ(engine::UserDefault::getInstance()->getIntegerForKey("History", 0), 10);
+    DataSubjectManager::destroyInstance();
+    EXPECT_EQ(DataSubjectManager::getInstance()->pointOfSubject[2], 10);
+}
+
+}  // namespace

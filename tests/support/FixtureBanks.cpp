@@ -1,0 +1,69 @@
+#include "tests/support/FixtureBanks.h"
+
+#include <sqlite3.h>
+
+#include <filesystem>
+#include <fstream>
+#include <stdexcept>
+
+namespace testsupport {
+
+namespace {
+void exec(sqlite3* db, const std::string& sql) {
+    char* error = nullptr;
+    if (sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &error) != SQLITE_OK) {
+        std::string message = error ? error : "sqlite error";
+        sqlite3_free(error);
+        throw std::runtime_error(message);
+    }
+}
+
+void fillTable(sqlite3* db, const std::string& table, const std::string& prefix, int rows) {
+    exec(db, "CREATE TABLE " + table + " (_id INTEGER PRIMARY KEY, question TEXT, a TEXT, b TEXT, c TEXT, d TEXT, answer INTEGER)");
+    for (int r = 1; r <= rows; ++r) {
+        std::string q = prefix + " Q" + std::to_string(r);
+        exec(db, "INSERT INTO " + table + " VALUES (" + std::to_string(r) + ", '" + q + "', '" + q + " A', '" + q +
+                     " B', '" + q + " C', '" + q + " D', " + std::to_string((r - 1) % 4 + 1) + ")");
+    }
+}
+
+std::string jsonArray(const std::vector<int>& values) {
+    std::string out = "[";
+    for (size_t i = 0; i < values.size(); ++i) out += (i ? "," : "") + std::to_string(values[i]);
+    return out + "]";
+}
+
+sqlite3* openFresh(const std::string& path) {
+    std::filesystem::remove(path);
+    sqlite3* db = nullptr;
+    sqlite3_open(path.c_str(), &db);
+    return db;
+}
+}  // namespace
+
+void FixtureBanks::writeText(const std::string& path, const std::string& text) {
+    std::filesystem::create_directories(std::filesystem::path(path).parent_path());
+    std::ofstream(path, std::ios::binary) << text;
+}
+
+void FixtureBanks::writeLevelBank(const std::string& folder, const std::vector<int>& rows,
+                                  const std::vector<int>& counts) {
+    std::filesystem::create_directories(folder);
+    sqlite3* db = openFresh(folder + "/DB_Anh.sqlite");
+    for (size_t k = 0; k < rows.size(); ++k) {
+        fillTable(db, "Questions" + std::to_string(k + 1), "L" + std::to_string(k + 1), rows[k]);
+    }
+    sqlite3_close(db);
+    writeText(folder + "/dblevel_param.json", jsonArray(counts.empty() ? rows : counts));
+}
+
+void FixtureBanks::writeSubjectBank(const std::string& folder, int rows, const std::vector<int>& counts) {
+    static const char* tables[] = {"geoques", "sciques", "hisques", "entques", "natques", "spoques"};
+    std::filesystem::create_directories(folder);
+    sqlite3* db = openFresh(folder + "/subject_quiz.sqlite");
+    for (const char* table : tables) fillTable(db, table, table, rows);
+    sqlite3_close(db);
+    writeText(folder + "/dbsubject_param.json", jsonArray(counts.empty() ? std::vector<int>(6, rows) : counts));
+}
+
+}  // namespace testsupport

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "tests/support/EngineTest.h"
+
+class GameApplication;
+class MainGame;
+
+namespace testsupport {
+
+// The fixture of game tests: the engine fixture plus small question banks of
+// the test's own (searched before the shipped assets), the plugin stand-ins
+// reset, and helpers that launch the game and drive a round.
+class GameTest : public EngineTest {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // Rewrites the fixture level bank (15 levels) with `rows` rows each.
+    void writeLevelBank(int rows);
+    const std::string& banksDir() const { return banks_; }
+
+    // Creates the application and runs its launch sequence.
+    GameApplication* launch();
+    // Runs frames until the scene change has finished.
+    void settle();
+    // The running scene's tag-0 layer as T, or nullptr.
+    template <typename T>
+    T* runningLayer() const {
+        return dynamic_cast<T*>(byTags({0}));
+    }
+
+private:
+    std::string banks_;
+};
+
+}  // namespace testsupport
