@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string>
+
+namespace plugins {
+
+// The host's script lines that answer the simulated platform. Each makes the
+// same choice as the overlay button it stands for and returns false (logged)
+// when the word is not understood or nothing is waiting for that answer.
+class DesktopScript {
+public:
+    // "ad reward|close|fail": the outcome of the ad being shown.
+    static bool answerAd(const std::string& word);
+    // "share success|fail|cancel|fail-messenger": the outcome of the share.
+    static bool answerShare(const std::string& word);
+    // "signin ok|fail": the answer to the sign-in prompt.
+    static bool answerSignIn(const std::string& word);
+    // "notify FILE": the player opens a notification carrying the file's JSON.
+    static bool openNotification(const std::string& file);
+};
+
+}  // namespace plugins
