@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include "engine/media/TextureRegistry.h"
 #include "engine/platform/Log.h"
 
 namespace engine {
@@ -45,6 +46,7 @@ bool Texture::init(SDL_Surface* surface, const std::string& name) {
 }
 
 Texture::~Texture() {
+    if (id_ != 0) TextureRegistry::getInstance()->textureDestroyed(id_);
     if (surface_) SDL_FreeSurface(surface_);
 }
 

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/base/Color.h"
+#include "engine/base/Ref.h"
+
+namespace engine {
+
+// A picture in memory: RGBA, 8 bits a channel, rows from the top. Decodes PNG
+// and JPEG; saves PNG (with or without alpha) or JPEG (RGB), chosen by the
+// file's extension.
+class Image : public Ref {
+public:
+    // nullptr (logged) when the bytes are not a PNG or JPEG that decodes.
+    static Image* createWithImageData(const std::vector<uint8_t>& bytes);
+    // nullptr (logged) when the sizes do not match the pixel count.
+    static Image* createWithPixels(int width, int height, const std::vector<uint8_t>& rgba);
+
+    bool init(const std::vector<uint8_t>& bytes);
+    bool init(int width, int height, const std::vector<uint8_t>& rgba);
+
+    int getWidth() const { return width_; }
+    int getHeight() const { return height_; }
+    const std::vector<uint8_t>& getData() const { return pixels_; }
+    // False for a decoded file that had no alpha channel (JPEG, RGB PNG).
+    bool hasAlphaChannel() const { return hasAlpha_; }
+    // (x, y) from the top-left pixel; transparent black outside the picture.
+    Color4B getPixel(int x, int y) const;
+
+    // ".png": with alpha when `withAlpha`, else RGB; ".jpg" / ".jpeg": RGB.
+    // False (logged) for another extension or when the file cannot be written.
+    bool saveToFile(const std::string& path, bool withAlpha = true) const;
+
+private:
+    std::vector<uint8_t> pixels_;
+    int width_ = 0;
+    int height_ = 0;
+    bool hasAlpha_ = true;
+};
+
+}  // namespace engine

@@ -1,0 +1,135 @@
+#include "host/EngineCommands.h"
+
+#include <cstdio>
+
+#include "engine/base/Director.h"
+#include "engine/base/SceneLister.h"
+#include "engine/media/Screenshot.h"
+#include "engine/platform/UserDefault.h"
+#include "engine/ui/Button.h"
+#include "host/Host.h"
+#include "host/ScriptCommands.h"
+
+using engine::Director;
+
+namespace {
+// Longer waits are taken for typing mistakes: they would keep a headless run
+// busy for a long time.
+constexpr double kMaxSeconds = 3600;
+
+std::string noArgument(const std::string& name, const std::string& argument) {
+    return argument.empty() ? "" : name + " takes no argument, got \"" + argument + "\"";
+}
+
+bool secondsFrom(const std::string& argument, double& seconds) {
+    auto values = ScriptCommands::numbers(argument, 1);
+    if (!values || (*values)[0] < 0 || (*values)[0] > kMaxSeconds) return false;
+    seconds = (*values)[0];
+    return true;
+}
+
+// The top-most visible button with this title: the overlay above the scene,
+// later nodes in drawing order above earlier ones.
+const engine::Button* topButtonTitled(const std::string& text) {
+    Director* director = Director::getInstance();
+    for (const engine::Node* root : {director->getOverlay(), static_cast<engine::Node*>(director->getRunningScene())}) {
+        const auto entries = engine::SceneLister::list(root, true);
+        for (auto it = entries.rbegin(); it != entries.rend(); ++it) {
+            const auto* button = dynamic_cast<const engine::Button*>(it->node);
+            if (button && button->getTitleText() == text) return button;
+        }
+    }
+    return nullptr;
+}
+}  // namespace
+
+void EngineCommands::registerInto(ScriptCommands& commands) {
+    commands.add("wait", [this](const std::string& a) { return wait(a); });
+    for (const char* name : {"tap", "down", "move", "up"}) {
+        commands.add(name, [this, name](const std::string& a) { return touch(name, a); });
+    }
+    commands.add("cancel", [this](const std::string& a) { return cancel(a); });
+    commands.add("tap-text", [this](const std::string& a) { return tapText(a); });
+    commands.add("shot", [this](const std::string& a) { return shot(a); });
+    commands.add("background", [this](const std::string& a) { return background(a); });
+    commands.add("dump-store", [this](const std::string& a) { return dumpStore(a); });
+    commands.add("dump-scene", [this](const std::string& a) { return dumpScene(a); });
+    commands.add("quit", [this](const std::string& a) { return quit(a); });
+}
+
+std::string EngineCommands::wait(const std::string& argument) {
+    double seconds = 0;
+    if (!secondsFrom(argument, seconds)) return "wait: expected seconds 0..3600, got \"" + argument + "\"";
+    host_.runFor(seconds);
+    return "";
+}
+
+std::string EngineCommands::touch(const std::string& name, const std::string& argument) {
+    auto values = ScriptCommands::numbers(argument, 2);
+    if (!values) return name + ": expected X Y in design units, got \"" + argument + "\"";
+    lastTouch_ = engine::Vec2(static_cast<float>((*values)[0]), static_cast<float>((*values)[1]));
+    engine::EventDispatcher* touches = Director::getInstance()->getEventDispatcher();
+    if (name == "tap" || name == "down") touches->touchBegan(0, lastTouch_);
+    if (name == "move") touches->touchMoved(0, lastTouch_);
+    if (name == "tap" || name == "up") touches->touchEnded(0, lastTouch_);
+    return "";
+}
+
+std::string EngineCommands::cancel(const std::string& argument) {
+    std::string error = noArgument("cancel", argument);
+    if (error.empty()) Director::getInstance()->getEventDispatcher()->touchCancelled(0, lastTouch_);
+    return error;
+}
+
+std::string EngineCommands::tapText(const std::string& text) {
+    if (text.empty()) return "tap-text: the button's title is missing";
+    const engine::Button* button = topButtonTitled(text);
+    if (!button) return "tap-text: no visible button titled \"" + text + "\"";
+    const engine::Rect box = button->getNodeToWorldTransform().applyToRect(
+        engine::Rect(0, 0, button->getContentSize().width, button->getContentSize().height));
+    char point[64];
+    std::snprintf(point, sizeof point, "%.3f %.3f", box.getMidX(), box.getMidY());
+    return touch("tap", point);
+}
+
+std::string EngineCommands::shot(const std::string& file) {
+    if (file.empty()) return "shot: the file name is missing";
+    if (!engine::Screenshot::save(file, host_.frameWidth(), host_.frameHeight())) {
+        return "shot: cannot write \"" + file + "\"";
+    }
+    return "";
+}
+
+std::string EngineCommands::background(const std::string& argument) {
+    double seconds = 0;
+    if (!secondsFrom(argument, seconds)) return "background: expected seconds 0..3600, got \"" + argument + "\"";
+    host_.visitBackground(seconds);
+    return "";
+}
+
+std::string EngineCommands::dumpStore(const std::string& argument) {
+    std::string error = noArgument("dump-store", argument);
+    if (!error.empty()) return error;
+    for (const auto& entry : engine::UserDefault::getInstance()->entries()) {
+        std::printf("%s=%s\n", entry.first.c_str(), entry.second.c_str());
+    }
+    std::fflush(stdout);
+    return "";
+}
+
+std::string EngineCommands::dumpScene(const std::string& argument) {
+    std::string error = noArgument("dump-scene", argument);
+    if (!error.empty()) return error;
+    Director* director = Director::getInstance();
+    std::string listing = engine::SceneLister::dump(director->getRunningScene(), true);
+    if (director->getOverlay()) listing += engine::SceneLister::dump(director->getOverlay(), true);
+    std::fputs(listing.c_str(), stdout);
+    std::fflush(stdout);
+    return "";
+}
+
+std::string EngineCommands::quit(const std::string& argument) {
+    std::string error = noArgument("quit", argument);
+    if (error.empty()) host_.requestQuit();
+    return error;
+}

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <string>
+
+#include "engine/base/Vec2.h"
+
+class Host;
+class ScriptCommands;
+
+// The script commands the engine answers itself: time, touches, screenshots,
+// background, store and scene listings, quit.
+class EngineCommands {
+public:
+    explicit EngineCommands(Host& host) : host_(host) {}
+    void registerInto(ScriptCommands& commands);
+
+private:
+    std::string wait(const std::string& argument);
+    std::string touch(const std::string& name, const std::string& argument);
+    std::string cancel(const std::string& argument);
+    std::string tapText(const std::string& text);
+    std::string shot(const std::string& file);
+    std::string background(const std::string& argument);
+    std::string dumpStore(const std::string& argument);
+    std::string dumpScene(const std::string& argument);
+    std::string quit(const std::string& argument);
+
+    Host& host_;
+    engine::Vec2 lastTouch_;
+};

@@ -1,0 +1,57 @@
+#include "host/Host.h"
+
+#include <chrono>
+#include <cmath>
+#include <thread>
+
+#include "engine/base/Application.h"
+#include "engine/base/Director.h"
+#include "engine/media/AudioEngine.h"
+#include "engine/platform/Log.h"
+
+using engine::Director;
+
+Host::Host(engine::Application& app, std::optional<double> exitAfter) : app_(app), exitAfter_(exitAfter) {
+    if (exitAfter_ && *exitAfter_ <= 0) done_ = true;
+}
+
+int Host::frameWidth() const {
+    const engine::View* view = Director::getInstance()->getView();
+    return view ? static_cast<int>(std::lround(view->getFrameSize().width)) : 720;
+}
+
+int Host::frameHeight() const {
+    const engine::View* view = Director::getInstance()->getView();
+    return view ? static_cast<int>(std::lround(view->getFrameSize().height)) : 1280;
+}
+
+void Host::visitBackground(double seconds) {
+    enterBackground();
+    std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
+    enterForeground();
+}
+
+void Host::enterBackground() {
+    engine::Log::print("host: the app goes to the background");
+    // A phone's engine pauses the music of an app it sends away.
+    engine::AudioEngine::pauseBackgroundMusic();
+    app_.applicationDidEnterBackground();
+}
+
+void Host::enterForeground() {
+    engine::Log::print("host: the app comes back to the foreground");
+    app_.applicationWillEnterForeground();
+}
+
+float Host::frame(float dt) {
+    Director* director = Director::getInstance();
+    if (!director->isAnimating()) return 0;
+    const float used = director->consumeRestart() ? 0.0f : dt;
+    director->mainLoop(used);
+    return used;
+}
+
+void Host::countTime(double seconds) {
+    runningTime_ += seconds;
+    if (exitAfter_ && runningTime_ >= *exitAfter_ - 1e-9) done_ = true;
+}

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <optional>
+
+namespace engine {
+class Application;
+}
+
+// Drives the director frame by frame, headless or in a window. Scripts and the
+// plain run go through runFor; the run ends on quit, when the window closes or
+// when --exit-after is reached.
+class Host {
+public:
+    Host(engine::Application& app, std::optional<double> exitAfter);
+    virtual ~Host() = default;
+
+    // Runs frames until `seconds` of game time have passed; false once the run
+    // has ended.
+    virtual bool runFor(double seconds) = 0;
+    // Frame size in pixels (what screenshots are taken at).
+    int frameWidth() const;
+    int frameHeight() const;
+
+    // The app leaves for `seconds` of wall-clock time, then comes back.
+    void visitBackground(double seconds);
+    void requestQuit() { done_ = true; }
+    bool isDone() const { return done_; }
+
+protected:
+    void enterBackground();
+    void enterForeground();
+    // One mainLoop when the loop is running; dt 0 for the first frame after a
+    // restart. Returns the dt the frame got (0 when none ran).
+    float frame(float dt);
+    // Counts running time towards --exit-after; ends the run when it is reached.
+    void countTime(double seconds);
+
+private:
+    engine::Application& app_;
+    std::optional<double> exitAfter_;
+    double runningTime_ = 0;
+    bool done_ = false;
+};

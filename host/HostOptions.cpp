@@ -1,0 +1,166 @@
+#include "host/HostOptions.h"
+
+#include <cerrno>
+#include <cmath>
+#include <cstdlib>
+#include <functional>
+#include <map>
+#include <sstream>
+
+namespace {
+
+bool parseSize(const std::string& text, int& width, int& height) {
+    const size_t x = text.find('x');
+    if (x == std::string::npos) return false;
+    char* end = nullptr;
+    const long w = std::strtol(text.c_str(), &end, 10);
+    if (end != text.c_str() + x) return false;
+    const long h = std::strtol(text.c_str() + x + 1, &end, 10);
+    if (*end != '\0' || x + 1 == text.size()) return false;
+    if (w < 1 || h < 1 || w > 8192 || h > 8192) return false;
+    width = static_cast<int>(w);
+    height = static_cast<int>(h);
+    return true;
+}
+
+bool parseSeed(const std::string& text, uint32_t& seed) {
+    if (text.empty() || text[0] == '-') return false;
+    char* end = nullptr;
+    errno = 0;
+    const unsigned long long value = std::strtoull(text.c_str(), &end, 10);
+    if (*end != '\0' || errno != 0 || value > UINT32_MAX) return false;
+    seed = static_cast<uint32_t>(value);
+    return true;
+}
+
+bool parseSeconds(const std::string& text, double& seconds) {
+    char* end = nullptr;
+    seconds = std::strtod(text.c_str(), &end);
+    return !text.empty() && *end == '\0' && std::isfinite(seconds) && seconds >= 0;
+}
+
+std::vector<std::string> splitList(const std::string& text) {
+    std::vector<std::string> items;
+    std::stringstream stream(text);
+    std::string item;
+    while (std::getline(stream, item, ',')) {
+        if (!item.empty()) items.push_back(item);
+    }
+    return items;
+}
+
+bool parseAds(const std::string& text, std::vector<std::string>& ads, std::string& error) {
+    const std::vector<std::string> all{"rewarded", "banner", "interestial"};
+    if (text == "all") {
+        ads = all;
+        return true;
+    }
+    ads.clear();
+    if (text == "none") return true;
+    for (const std::string& item : splitList(text)) {
+        if (item != all[0] && item != all[1] && item != all[2]) {
+            error = "--ads: unknown placement \"" + item + "\" (rewarded, banner, interestial, all or none)";
+            return false;
+        }
+        ads.push_back(item);
+    }
+    return true;
+}
+
+using ValueOption = std::function<bool(HostOptions&, const std::string&, std::string&)>;
+
+// Each option that takes a value: how it is stored, false with an error text.
+const std::map<std::string, ValueOption>& valueOptions() {
+    static const std::map<std::string, ValueOption> options{
+        {"--assets", [](HostOptions& o, const std::string& v, std::string&) { o.assetsDir = v; return true; }},
+        {"--data", [](HostOptions& o, const std::string& v, std::string&) { o.dataDir = v; return true; }},
+        {"--server", [](HostOptions& o, const std::string& v, std::string&) { o.server = v; return true; }},
+        {"--script", [](HostOptions& o, const std::string& v, std::string&) { o.scriptFile = v; return true; }},
+        {"--window",
+         [](HostOptions& o, const std::string& v, std::string& e) {
+             o.windowGiven = parseSize(v, o.windowWidth, o.windowHeight);
+             if (!o.windowGiven) e = "--window: expected WxH (for example 450x800), got \"" + v + "\"";
+             return o.windowGiven;
+         }},
+        {"--seed",
+         [](HostOptions& o, const std::string& v, std::string& e) {
+             uint32_t seed = 0;
+             if (!parseSeed(v, seed)) {
+                 e = "--seed: expected a whole number 0..4294967295, got \"" + v + "\"";
+                 return false;
+             }
+             o.seed = seed;
+             return true;
+         }},
+        {"--exit-after",
+         [](HostOptions& o, const std::string& v, std::string& e) {
+             double seconds = 0;
+             if (!parseSeconds(v, seconds)) {
+                 e = "--exit-after: expected seconds (0 or more), got \"" + v + "\"";
+                 return false;
+             }
+             o.exitAfter = seconds;
+             return true;
+         }},
+        {"--ads", [](HostOptions& o, const std::string& v, std::string& e) { return parseAds(v, o.ads, e); }},
+        {"--installed",
+         [](HostOptions& o, const std::string& v, std::string&) {
+             o.installed = v == "none" ? std::vector<std::string>() : splitList(v);
+             return true;
+         }},
+    };
+    return options;
+}
+
+}  // namespace
+
+std::string HostOptions::defaultDataDir() {
+    const char* xdg = std::getenv("XDG_DATA_HOME");
+    if (xdg && *xdg) return std::string(xdg) + "/quorro-mindrung";
+    const char* home = std::getenv("HOME");
+    return std::string(home && *home ? home : ".") + "/.local/share/quorro-mindrung";
+}
+
+bool HostOptions::parse(int argc, const char* const* argv, HostOptions& options, std::string& error) {
+    options.assetsDir = QM_DEFAULT_ASSETS;
+    options.dataDir = defaultDataDir();
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        if (arg == "--help" || arg == "-h") {
+            options.help = true;
+        } else if (arg == "--headless") {
+            options.headless = true;
+        } else if (valueOptions().count(arg)) {
+            if (i + 1 >= argc) {
+                error = arg + ": a value is missing";
+                return false;
+            }
+            if (!valueOptions().at(arg)(options, argv[++i], error)) return false;
+        } else {
+            error = "unknown option \"" + arg + "\"";
+            return false;
+        }
+    }
+    return true;
+}
+
+std::string HostOptions::usage() {
+    return "usage: quorro-mindrung [options]\n"
+           "  --assets DIR         resource folder (default: the build's assets)\n"
+           "  --data DIR           writable folder (default: $XDG_DATA_HOME/quorro-mindrung)\n"
+           "  --server URL         promotion server base URL (default: none)\n"
+           "  --window WxH         window or frame size (default 450x800; headless 720x1280)\n"
+           "  --seed N             seed of the shared random engine\n"
+           "  --headless           no window and no sound; virtual clock as fast as it runs\n"
+           "  --script FILE        run the script's lines, then exit\n"
+           "  --exit-after S       exit after S seconds (wall clock in the window, game time headless)\n"
+           "  --ads LIST           placements with an ad loaded: rewarded,banner,interestial, all or none\n"
+           "                       (default all)\n"
+           "  --installed LIST     app identifiers reported as installed, comma-separated (default none)\n"
+           "  --help               this text\n"
+           "script lines (design units, '#' starts a comment):\n"
+           "  wait S | tap X Y | down X Y | move X Y | up X Y | cancel | tap-text TEXT | shot FILE.png\n"
+           "  background S | notify FILE | ad reward|close|fail | share success|fail|cancel|fail-messenger\n"
+           "  signin ok|fail | dump-store | dump-scene | quit\n"
+           "a script line that fails or is not understood stops the run with exit status 2\n";
+}

@@ -1,0 +1,155 @@
+#include "host/WindowHost.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <thread>
+
+#include "engine/base/Director.h"
+#include "engine/media/AudioEngine.h"
+#include "engine/media/SdlRenderer.h"
+#include "engine/platform/Log.h"
+#include "host/HostOptions.h"
+
+using engine::Director;
+using engine::Log;
+
+namespace {
+// Longest frame step: a stall (a breakpoint, a slow disk) must not make the
+// game jump ahead.
+constexpr double kMaxFrameSeconds = 0.1;
+
+SDL_Renderer* makeRenderer(SDL_Window* window) {
+    SDL_SetHint(SDL_HINT_RENDER_DRIVER, "opengl");
+    SDL_Renderer* sdl = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
+    if (sdl) return sdl;
+    Log::print("host: no accelerated renderer (%s); using the software fallback", SDL_GetError());
+    return SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+}
+
+engine::Vec2 designPoint(int x, int y) {
+    const engine::View* view = Director::getInstance()->getView();
+    const engine::Vec2 pixel(static_cast<float>(x), static_cast<float>(y));
+    return view ? view->convertFrameToDesign(pixel) : pixel;
+}
+}  // namespace
+
+std::unique_ptr<WindowHost> WindowHost::create(engine::Application& app, const HostOptions& options) {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        Log::print("host: cannot start video: %s", SDL_GetError());
+        return nullptr;
+    }
+    SDL_Window* window = SDL_CreateWindow("Quorro Mindrung", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                          options.windowWidth, options.windowHeight, SDL_WINDOW_RESIZABLE);
+    SDL_Renderer* sdl = window ? makeRenderer(window) : nullptr;
+    if (!sdl) {
+        Log::print("host: cannot open a window: %s", SDL_GetError());
+        if (window) SDL_DestroyWindow(window);
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+        return nullptr;
+    }
+    return std::unique_ptr<WindowHost>(new WindowHost(app, options, window, sdl));
+}
+
+WindowHost::WindowHost(engine::Application& app, const HostOptions& options, SDL_Window* window, SDL_Renderer* sdl)
+    : Host(app, options.exitAfter),
+      window_(window),
+      sdl_(sdl),
+      renderer_(new engine::SdlRenderer(sdl)),
+      last_(std::chrono::steady_clock::now()) {
+    Log::print("host: drawing with the %s renderer (%s)", renderer_->isAccelerated() ? "accelerated" : "software",
+               renderer_->backendName());
+    Director::getInstance()->setRenderer(renderer_.get());
+    engine::AudioEngine::openDevice();
+}
+
+WindowHost::~WindowHost() {
+    Log::print("host: drew %lu frames with the %s renderer (%s)", framesDrawn_,
+               renderer_->isAccelerated() ? "accelerated" : "software", renderer_->backendName());
+    Director::getInstance()->setRenderer(nullptr);
+    engine::AudioEngine::closeDevice();
+    renderer_.reset();
+    SDL_DestroyRenderer(sdl_);
+    SDL_DestroyWindow(window_);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+}
+
+bool WindowHost::runFor(double seconds) {
+    const auto interval = std::chrono::duration<double>(Director::getInstance()->getAnimationInterval());
+    double gameTime = 0;
+    while (!isDone() && gameTime < seconds - 1e-9) {
+        const auto start = std::chrono::steady_clock::now();
+        pumpEvents();
+        const double real = tick();
+        countTime(real);
+        if (isDone()) break;
+        if (Director::getInstance()->isAnimating()) {
+            const auto dt = static_cast<float>(std::min(real, kMaxFrameSeconds));
+            gameTime += drawFrame(dt);
+        }
+        std::this_thread::sleep_until(start + interval);
+    }
+    return !isDone();
+}
+
+void WindowHost::pumpEvents() {
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) {
+        if (event.type == SDL_QUIT || (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_ESCAPE)) {
+            requestQuit();
+        } else if (event.type == SDL_WINDOWEVENT) {
+            handleWindowEvent(event);
+        } else {
+            handleMouse(event);
+        }
+    }
+}
+
+void WindowHost::handleWindowEvent(const SDL_Event& event) {
+    engine::View* view = Director::getInstance()->getView();
+    switch (event.window.event) {
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+            if (view) view->setFrameSize(static_cast<float>(event.window.data1), static_cast<float>(event.window.data2));
+            break;
+        case SDL_WINDOWEVENT_MINIMIZED:
+            if (!minimised_) enterBackground();
+            minimised_ = true;
+            break;
+        case SDL_WINDOWEVENT_RESTORED:
+            if (minimised_) enterForeground();
+            minimised_ = false;
+            break;
+        default:
+            break;
+    }
+}
+
+void WindowHost::handleMouse(const SDL_Event& event) {
+    engine::EventDispatcher* touches = Director::getInstance()->getEventDispatcher();
+    if (event.type == SDL_MOUSEBUTTONDOWN && event.button.button == SDL_BUTTON_LEFT) {
+        pressed_ = true;
+        touches->touchBegan(0, designPoint(event.button.x, event.button.y));
+    } else if (event.type == SDL_MOUSEMOTION && pressed_) {
+        touches->touchMoved(0, designPoint(event.motion.x, event.motion.y));
+    } else if (event.type == SDL_MOUSEBUTTONUP && event.button.button == SDL_BUTTON_LEFT && pressed_) {
+        pressed_ = false;
+        touches->touchEnded(0, designPoint(event.button.x, event.button.y));
+    }
+}
+
+double WindowHost::tick() {
+    const auto now = std::chrono::steady_clock::now();
+    const double seconds = std::chrono::duration<double>(now - last_).count();
+    last_ = now;
+    return seconds;
+}
+
+float WindowHost::drawFrame(float dt) {
+    const engine::View* view = Director::getInstance()->getView();
+    renderer_->setDesignArea(view ? view->getDesignResolutionSize() : Director::getInstance()->getVisibleSize());
+    renderer_->clear(engine::Color4B(0, 0, 0, 255));
+    const float used = frame(dt);
+    SDL_RenderPresent(sdl_);
+    ++framesDrawn_;
+    return used;
+}

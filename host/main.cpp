@@ -1,0 +1,90 @@
+// The desktop host: runs the application in a window or headless, optionally
+// driven by a script.
+#include <cstdio>
+#include <memory>
+#include <string>
+
+#include "engine/base/Application.h"
+#include "engine/base/Director.h"
+#include "engine/media/TextureCache.h"
+#include "engine/platform/FileUtils.h"
+#include "engine/platform/Log.h"
+#include "engine/platform/Random.h"
+#include "host/AppFactory.h"
+#include "host/EngineCommands.h"
+#include "host/HeadlessHost.h"
+#include "host/HostOptions.h"
+#include "host/PluginCommands.h"
+#include "host/ScriptCommands.h"
+#include "host/ScriptRunner.h"
+#include "host/WindowHost.h"
+
+namespace {
+
+constexpr int kLaunchFailed = 1;
+
+void prepareEngine(const HostOptions& options) {
+    engine::FileUtils::getInstance()->setSearchPaths({options.assetsDir});
+    engine::FileUtils::getInstance()->setWritablePath(options.dataDir);
+    if (options.seed) engine::Random::seed(*options.seed);
+    applyPluginOptions(options);
+    // The view exists before launch, as on a phone; headless it has the design
+    // size unless --window says otherwise.
+    const bool designFrame = options.headless && !options.windowGiven;
+    engine::View* view = engine::View::create("QuorroMindrung");
+    view->setFrameSize(designFrame ? 720.0f : static_cast<float>(options.windowWidth),
+                       designFrame ? 1280.0f : static_cast<float>(options.windowHeight));
+    engine::Director::getInstance()->setView(view);
+}
+
+std::unique_ptr<Host> makeHost(engine::Application& app, const HostOptions& options) {
+    if (options.headless) return std::make_unique<HeadlessHost>(app, options.exitAfter);
+    return WindowHost::create(app, options);
+}
+
+int play(Host& host, const HostOptions& options) {
+    ScriptCommands commands;
+    EngineCommands engineCommands(host);
+    engineCommands.registerInto(commands);
+    registerPluginCommands(commands);
+    registerApplicationCommands(commands);
+    if (!options.scriptFile.empty()) return ScriptRunner(commands, host).runFile(options.scriptFile);
+    const double interval = engine::Director::getInstance()->getAnimationInterval();
+    // Headless without a script or a time limit there is nothing to wait for:
+    // one frame, then exit.
+    const double seconds = options.exitAfter ? *options.exitAfter : options.headless ? interval : 1e300;
+    host.runFor(seconds);
+    return 0;
+}
+
+int run(const HostOptions& options) {
+    prepareEngine(options);
+    std::unique_ptr<engine::Application> app = createApplication(options);
+    std::unique_ptr<Host> host = makeHost(*app, options);
+    if (!host) return kLaunchFailed;
+    if (!app->applicationDidFinishLaunching()) {
+        engine::Log::print("host: the application did not launch");
+        return kLaunchFailed;
+    }
+    const int status = play(*host, options);
+    host.reset();
+    engine::Director::getInstance()->reset();
+    engine::TextureCache::getInstance()->removeAllTextures();
+    return status;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    HostOptions options;
+    std::string error;
+    if (!HostOptions::parse(argc, argv, options, error)) {
+        std::fprintf(stderr, "quorro-mindrung: %s\n(quorro-mindrung --help lists the options)\n", error.c_str());
+        return ScriptRunner::kFailed;
+    }
+    if (options.help) {
+        std::fputs(HostOptions::usage().c_str(), stdout);
+        return 0;
+    }
+    return run(options);
+}
