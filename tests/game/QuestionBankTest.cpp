@@ -1,6 +1,8 @@
 // The level question bank, the category bank and pushed questions.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
 #include <set>
 
 #include "engine/platform/FileUtils.h"
@@ -47,7 +49,9 @@ TEST_F(QuestionBankTest, GroupsLoadFiveLevelsAtATimeThenLevelFifteenAgain) {
             bool loaded = std::count(step.loadedLevels.begin(), step.loadedLevels.end(), level) > 0;
             const std::string& text = data->getQuestion(level)->getQuestion();
             EXPECT_EQ(!text.empty(), loaded) << "level " << level;
-            if (loaded) EXPECT_EQ(text.rfind("L" + std::to_string(level) + " ", 0), 0u) << text;
+            if (loaded) {
+                EXPECT_EQ(text.rfind("L" + std::to_string(level) + " ", 0), 0u) << text;
+            }
         }
     }
     EXPECT_TRUE(logged("hhh loadQues 15 & 14"));

@@ -26,6 +26,8 @@ class RoundTest : public testsupport::GameTest {
 protected:
     void SetUp() override {
         GameTest::SetUp();
+        // No rewarded ad, so no second-chance offer: a wrong answer is revealed.
+        plugins::Plugins::desktop().adMob().setAvailability("banner,interestial");
         Director::getInstance()->runWithScene(MainGame::createScene());
         round = runningLayer<MainGame>();
         ASSERT_NE(round, nullptr);
@@ -175,9 +177,9 @@ TEST_F(RoundTest, ShareOnTheResultDialogSharesOnceAndLeavesItOpen) {
     ASSERT_TRUE(runUntil(MainGame::kQuestionRunning));
     answer(wrongAnswer());
     finish();
-    const auto before = plugins::Plugins::desktop().share().calls().size();
+    const auto before = plugins::Plugins::desktop().share().calls().lines().size();
     tapNode(round->resultDialog->getBtnTwo());
-    EXPECT_EQ(plugins::Plugins::desktop().share().calls().size(), before + 1);
+    EXPECT_EQ(plugins::Plugins::desktop().share().calls().lines().size(), before + 1);
     EXPECT_TRUE(round->resultDialog->isShown());
 }
 
@@ -209,9 +211,12 @@ TEST_P(RoundEndingTest, PaysIntoTheStoredMoneyAndSubmitsTheTotal) {
     EXPECT_EQ(round->moneyWon, e.paid);
     EXPECT_EQ(storedScore(), 1000 + e.paid);
     EXPECT_EQ(round->resultDialog->getContentLabel()->getString(), e.text);
-    const auto& calls = plugins::Plugins::desktop().gameServices().calls();
+    const auto& calls = plugins::Plugins::desktop().gameServices().calls().lines();
+    ASSERT_FALSE(calls.empty());
     EXPECT_EQ(calls.back(), "submitScore Goldvane " + std::to_string(1000 + e.paid));
-    if (how == "right") EXPECT_EQ(round->questionNumber, 16);
+    if (how == "right") {
+        EXPECT_EQ(round->questionNumber, 16);
+    }
     EXPECT_FALSE(DataGameManager::getInstance()->isPlaying);
 }
 
