@@ -103,8 +103,14 @@ void GameApplication::applicationWillEnterForeground() {
 
 void GameApplication::onAdReceived(const std::string& name) { Log::print("admob adViewDidReceiveAd %s", name.c_str()); }
 
-void GameApplication::onAdFailedToReceive(const std::string&, const std::string& error) {
+void GameApplication::onAdFailedToReceive(const std::string& name, const std::string& error) {
     Log::print("admob adViewDidFailToReceiveAdWithError %s: ", error.c_str());
+    // A rewarded ad that fails while the round waits for it counts as closed
+    // without reward, so the round does not wait with its clock stopped.
+    DataGameManager* data = DataGameManager::getInstance();
+    if (name == AdPlacements::kRewarded && data->rewardState == RewardState::kOffered) {
+        data->rewardState = RewardState::kDismissed;
+    }
 }
 
 void GameApplication::onAdWillPresentScreen(const std::string& name) {

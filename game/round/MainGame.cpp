@@ -1,6 +1,8 @@
 #include "game/round/MainGame.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <vector>
 
 #include "engine/base/CallFunc.h"
 #include "engine/base/DelayTime.h"
@@ -25,6 +27,8 @@
 #include "game/data/StoreKeys.h"
 #include "game/promo/AdPlacements.h"
 #include "game/promo/Promoly.h"
+#include "game/round/DialogAudence.h"
+#include "game/round/DialogCall.h"
 #include "game/round/PrizeLadder.h"
 #include "game/round/RoundSounds.h"
 #include "game/round/TimelineQuestionLayer.h"
@@ -51,6 +55,27 @@ constexpr const char* kTickKey = "roundTick";
 Vec2 origin() { return Director::getInstance()->getVisibleOrigin(); }
 engine::Size visible() { return Director::getInstance()->getVisibleSize(); }
 
+bool isAnswerNumber(int n) { return n >= 1 && n <= 4; }
+
+// The audience without a 50:50: A draws from the whole range, B, C and D from
+// what is left in turn, and nine times out of ten the largest share (the
+// earliest on a tie) changes places with the right answer's.
+void drawAudienceShares(std::array<int, 5>& share, int r, int trueAnswer) {
+    const int p0 = engine::Random::random(0, 100);
+    const int rest = 100 - p0;
+    const int p1 = rest >= 1 ? engine::Random::random(0, rest) : 0;
+    const int p2 = rest - p1 >= 1 ? engine::Random::random(0, rest - p1) : 0;
+    share = {0, p0, p1, p2, rest - p1 - p2};
+    int maxIndex = 1;
+    for (int n = 2; n <= 4; ++n) {
+        if (share[static_cast<size_t>(n)] > share[static_cast<size_t>(maxIndex)]) maxIndex = n;
+    }
+    engine::Log::print("max %d and index %d", share[static_cast<size_t>(maxIndex)], maxIndex - 1);
+    if (r <= 9 && isAnswerNumber(trueAnswer)) {
+        std::swap(share[static_cast<size_t>(maxIndex)], share[static_cast<size_t>(trueAnswer)]);
+    }
+}
+
 std::string formatWithMoney(const char* format, int amount) {
     char text[256];
     std::snprintf(text, sizeof text, format, MoneyText::format(amount).c_str());
@@ -76,6 +101,8 @@ bool MainGame::init() {
     buildAnswers();
     state = kWaiting;
     buildLifelines();
+    armLifelines();
+    buildLifelineDialogs();
     renderDialogConsulant();
     renderDialogThongbao();
     renderDialogAnswerAgain();
@@ -192,14 +219,131 @@ Button* MainGame::answerButton(int n) const {
     return n >= 1 && n <= 4 ? answerButtons[static_cast<size_t>(n - 1)] : nullptr;
 }
 
-engine::Sprite* MainGame::flyIcon(const char* image, float x, float scaleTime, float fadeTime, float moveTime) {
+engine::Sprite* MainGame::flyIcon(const char* image, float x, float scaleTime, float fadeTime, float moveTime,
+                                  float delay, const std::function<void()>& then) {
     engine::Sprite* icon = engine::Sprite::create(Theme::path(image));
     if (!icon) return nullptr;
     icon->setPosition(x, 810);
     addChild(icon);
-    icon->runAction(engine::Spawn::create(engine::ScaleTo::create(scaleTime, 10), engine::FadeOut::create(fadeTime),
-                                          engine::MoveTo::create(moveTime, Vec2(360, 500))));
+    engine::Spawn* flight = engine::Spawn::create(engine::ScaleTo::create(scaleTime, 10),
+                                                  engine::FadeOut::create(fadeTime),
+                                                  engine::MoveTo::create(moveTime, Vec2(360, 500)));
+    engine::CallFunc* landed = engine::CallFunc::create([icon, then] {
+        if (then) then();
+        icon->removeFromParent();
+    });
+    icon->runAction(engine::Sequence::create(flight, engine::DelayTime::create(delay), landed));
     return icon;
+}
+
+void MainGame::buildLifelineDialogs() {
+    audienceDialog = DialogAudence::create();
+    if (audienceDialog) {
+        audienceDialog->setVisible(false);
+        addChild(audienceDialog, 1);
+    }
+    callDialog = DialogCall::create();
+    if (callDialog) {
+        callDialog->setMainGame(this);
+        callDialog->setVisible(false);
+        addChild(callDialog, 1);
+    }
+}
+
+void MainGame::armLifelines() {
+    btn5050->addTouchEventListener([this](engine::Ref*, TouchType type) { on5050Touch(static_cast<int>(type)); });
+    btnAudience->addTouchEventListener(
+        [this](engine::Ref*, TouchType type) { onAudienceTouch(static_cast<int>(type)); });
+    btnCall->addTouchEventListener([this](engine::Ref*, TouchType type) { onCallTouch(static_cast<int>(type)); });
+    btnAskFriends->addTouchEventListener(
+        [this](engine::Ref*, TouchType type) { onAskFriendsTouch(static_cast<int>(type)); });
+}
+
+// The press already spends the picture; only a release on the button spends
+// the lifeline, so a cancelled press can be made again.
+void MainGame::on5050Touch(int type) {
+    if (isUsed5050 || isAnswerLocked) return;
+    if (type == static_cast<int>(TouchType::BEGAN)) {
+        btn5050->setBright(false);
+        flyIcon("res/help_3.png", 80, 2.0f, 1.6f, 2.0f);
+    } else if (type == static_cast<int>(TouchType::ENDED)) {
+        isAnswerLocked = true;
+        help5050();
+        isUsed5050 = true;
+    }
+}
+
+void MainGame::onAudienceTouch(int type) {
+    if (type != static_cast<int>(TouchType::ENDED) || isUsedAudience || isAnswerLocked) return;
+    isAnswerLocked = true;
+    btnAudience->setBright(false);
+    flyIcon("res/help_2.png", 360, 1.0f, 1.0f, 1.0f, 1.0f, [this] { helpAudience(); });
+    isUsedAudience = true;
+}
+
+void MainGame::onCallTouch(int type) {
+    if (type != static_cast<int>(TouchType::ENDED) || isUsedCall || isAnswerLocked) return;
+    isAnswerLocked = true;
+    btnCall->setBright(false);
+    flyIcon("res/help_4.png", 220, 1.0f, 1.0f, 1.0f, 0.0f, [this] { helpCall(); });
+    isUsedCall = true;
+}
+
+void MainGame::onAskFriendsTouch(int type) {
+    if (type != static_cast<int>(TouchType::ENDED) || isUsedAskFriends || isAnswerLocked) return;
+    btnAskFriends->setBright(false);
+    askFriendsDialog->show();
+    isUsedAskFriends = true;
+}
+
+void MainGame::help5050() {
+    std::vector<int> wrong;
+    for (int n = 1; n <= 4; ++n) {
+        if (n != trueAnswer) wrong.push_back(n);
+    }
+    const int i = engine::Random::random(1, 3) - 1;
+    int j = i;
+    while (j == i) j = engine::Random::random(1, 3) - 1;
+    const int removedA = wrong[static_cast<size_t>(i)];
+    const int removedB = wrong[static_cast<size_t>(j)];
+    answerButton(removedA)->setTitleText("");
+    answerButton(removedB)->setTitleText("");
+    for (int n = 1; n <= 4; ++n) {
+        if (n != trueAnswer && n != removedA && n != removedB) {
+            otherAnswer5050 = n;
+            break;
+        }
+    }
+    engine::Log::print("indexOtherAns5050 %d and current ans %d", otherAnswer5050, trueAnswer);
+    isAnswerLocked = false;
+    is5050Active = true;
+}
+
+void MainGame::helpAudience() {
+    // Indexed by answer number; slot 0 is unused.
+    std::array<int, 5> share{};
+    const int r = engine::Random::random(1, 10);
+    if (is5050Active && isAnswerNumber(trueAnswer) && isAnswerNumber(otherAnswer5050)) {
+        const int a = engine::Random::random(50, 100);
+        share[static_cast<size_t>(trueAnswer)] = a;
+        share[static_cast<size_t>(otherAnswer5050)] = 100 - a;
+        engine::Log::print("percent %d and %d", a, 100 - a);
+    } else {
+        drawAudienceShares(share, r, trueAnswer);
+    }
+    unlockAfterLifeline();
+    if (audienceDialog) audienceDialog->show(share[1], share[2], share[3], share[4]);
+}
+
+void MainGame::helpCall() {
+    if (callDialog) callDialog->show(trueAnswer);
+    isUsedCall = true;
+    unlockAfterLifeline();
+}
+
+void MainGame::unlockAfterLifeline() {
+    // A round that ended meanwhile (clock out, walk-away) keeps its answers shut.
+    if (state == kQuestionRunning) isAnswerLocked = false;
 }
 
 void MainGame::startGame() {
@@ -288,7 +432,11 @@ void MainGame::tickQuestion() {
             if (Button* chosen = answerButton(chosenAnswer)) chosen->loadTextureNormal("res/answer_button.png");
             isAnswerLocked = false;
             break;
-        case RewardState::kDismissed: state = kReveal; break;
+        case RewardState::kDismissed:
+            // An offer still on screen (the ad failed before "Ok") is over too.
+            answerAgainDialog->setVisible(false);
+            state = kReveal;
+            break;
         default: break;  // the offer is open: the clock stands still
     }
     data->deltaTime = 0;

@@ -105,13 +105,24 @@ protected:
                                const std::function<void()>& onSecond);
     // The answer button of answer number n (1..4), or nullptr.
     engine::Button* answerButton(int n) const;
-    // A themed lifeline icon that grows, flies to the middle and fades.
-    engine::Sprite* flyIcon(const char* image, float x, float scaleTime, float fadeTime, float moveTime);
+    // A themed lifeline icon that grows, flies to the middle and fades. When the
+    // flight is over and `delay` more seconds have passed, `then` runs and the
+    // spent icon leaves the layer.
+    engine::Sprite* flyIcon(const char* image, float x, float scaleTime, float fadeTime, float moveTime,
+                            float delay = 0, const std::function<void()>& then = nullptr);
 
 private:
     void buildBoard();
     void buildAnswers();
     void buildLifelines();
+    void buildLifelineDialogs();
+    void armLifelines();
+    void on5050Touch(int type);
+    void onAudienceTouch(int type);
+    void onCallTouch(int type);
+    void onAskFriendsTouch(int type);
+    // The end of a lifeline's wait: answers are taken again while the question runs.
+    void unlockAfterLifeline();
     void onAnswerTouch(int answer, int type);
     void onStopTouch(int type);
     void tickQuestion();
