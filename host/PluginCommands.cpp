@@ -1,7 +1,35 @@
 #include "host/PluginCommands.h"
 
-// Filled in by the plugin stand-ins.
-void registerPluginCommands(ScriptCommands&) {}
+#include "host/HostOptions.h"
+#include "host/ScriptCommands.h"
+#include "plugins/Plugins.h"
+#include "plugins/activity/DesktopActivity.h"
+#include "plugins/desktop/DesktopPlatform.h"
+#include "plugins/desktop/DesktopScript.h"
 
-// Filled in by the plugin stand-ins.
-void applyPluginOptions(const HostOptions&) {}
+namespace {
+
+// A script command answered by one of DesktopScript's functions, which log
+// the reason of a failure.
+ScriptCommands::Handler answer(bool (*answerWord)(const std::string&), const std::string& command,
+                               const std::string& words, const std::string& waitingFor) {
+    return [=](const std::string& word) -> std::string {
+        if (answerWord(word)) return "";
+        return command + " " + word + ": expected " + words + " while " + waitingFor;
+    };
+}
+
+}  // namespace
+
+void registerPluginCommands(ScriptCommands& commands) {
+    commands.add("ad", answer(&plugins::DesktopScript::answerAd, "ad", "reward|close|fail", "an ad is shown"));
+    commands.add("share", answer(&plugins::DesktopScript::answerShare, "share",
+                                 "success|fail|cancel|fail-messenger", "a share is being made"));
+    commands.add("signin", answer(&plugins::DesktopScript::answerSignIn, "signin", "ok|fail",
+                                  "the sign-in prompt is shown"));
+}
+
+void applyPluginOptions(const HostOptions& options) {
+    plugins::Plugins::desktop().adMob().setLoadedPlacements(options.ads);
+    plugins::DesktopActivity::getInstance().setInstalledApps(options.installed);
+}

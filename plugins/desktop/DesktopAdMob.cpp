@@ -70,22 +70,26 @@ void DesktopAdMob::hide(const std::string& name) {
     if (name == kBanner) platform().overlay().setBannerVisible(false);
 }
 
-void DesktopAdMob::setAvailability(const std::string& list) {
+void DesktopAdMob::setLoadedPlacements(const std::vector<std::string>& placements) {
     loaded_.clear();
-    if (list == "all") {
-        loaded_ = allPlacements();
-        return;
-    }
-    if (list == "none") return;
-    std::istringstream names(list);
-    std::string name;
-    while (std::getline(names, name, ',')) {
+    for (const std::string& name : placements) {
         if (allPlacements().count(name)) {
             loaded_.insert(name);
         } else {
             engine::Log::print("AdMob: unknown placement \"%s\" in the ads list; skipped", name.c_str());
         }
     }
+}
+
+void DesktopAdMob::setAvailability(const std::string& list) {
+    if (list == "all") {
+        loaded_ = allPlacements();
+        return;
+    }
+    std::vector<std::string> names;
+    std::istringstream items(list == "none" ? "" : list);
+    for (std::string name; std::getline(items, name, ',');) names.push_back(name);
+    setLoadedPlacements(names);
 }
 
 bool DesktopAdMob::isBannerShown() const { return platform().overlay().isBannerVisible(); }

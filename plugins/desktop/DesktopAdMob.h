@@ -2,6 +2,7 @@
 
 #include <set>
 #include <string>
+#include <vector>
 
 #include "plugins/ads/AdMobPlugin.h"
 #include "plugins/desktop/AdOutcome.h"
@@ -36,8 +37,11 @@ public:
     void show(const std::string& name) override;
     void hide(const std::string& name) override;
 
-    // "all", "none", or placement names separated by commas; unknown names are
-    // logged and skipped.
+    // The placements that have an ad loaded (the host's --ads); unknown names
+    // are logged and skipped.
+    void setLoadedPlacements(const std::vector<std::string>& placements);
+    // The same from a list as the command line gives it: "all", "none", or
+    // names separated by commas.
     void setAvailability(const std::string& list);
     AdMobListener* getListener() const { return listener_; }
     // The full-screen ad being shown; empty when none.
