@@ -109,9 +109,11 @@ void DataGameManager::initData() {
     idTheme = store->getIntegerForKey(StoreKeys::kIdTheme, 0);
     country = "";
     initEvent();
-    Promoly::GI()->onPostRequestInfoMyApp();
+    // The identity is settled before the configuration request leaves, so the
+    // request carries the player's identifier rather than an empty one.
     email = store->getStringForKey(StoreKeys::kEmail, "");
     if (email.empty()) generateIdentity();
+    Promoly::GI()->onPostRequestInfoMyApp();
 }
 
 void DataGameManager::generateIdentity() {
