@@ -22,7 +22,8 @@ ScriptCommands::Handler answer(bool (*answerWord)(const std::string&), const std
 }  // namespace
 
 void registerPluginCommands(ScriptCommands& commands) {
-    commands.add("ad", answer(&plugins::DesktopScript::answerAd, "ad", "reward|close|fail", "an ad is shown"));
+    commands.add("ad",
+                 answer(&plugins::DesktopScript::answerAd, "ad", "reward|close|fail", "an ad is shown"));
     commands.add("share", answer(&plugins::DesktopScript::answerShare, "share",
                                  "success|fail|cancel|fail-messenger", "a share is being made"));
     commands.add("signin", answer(&plugins::DesktopScript::answerSignIn, "signin", "ok|fail",

@@ -18,7 +18,8 @@ size_t CallRecord::count(const std::string& line) const {
 }
 
 std::vector<std::string> CallRecord::lastArgs(const std::string& method) const {
-    auto found = std::find_if(calls_.rbegin(), calls_.rend(), [&method](const Call& c) { return c.method == method; });
+    auto found =
+        std::find_if(calls_.rbegin(), calls_.rend(), [&method](const Call& c) { return c.method == method; });
     return found == calls_.rend() ? std::vector<std::string>() : found->args;
 }
 

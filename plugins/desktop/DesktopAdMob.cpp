@@ -30,7 +30,8 @@ OverlayPanel panelFor(DesktopAdMob& adMob, const std::string& name) {
 
 }  // namespace
 
-DesktopAdMob::DesktopAdMob(DesktopPlatform& platform) : DesktopStandIn(platform, "adMob"), loaded_(allPlacements()) {}
+DesktopAdMob::DesktopAdMob(DesktopPlatform& platform)
+    : DesktopStandIn(platform, "adMob"), loaded_(allPlacements()) {}
 
 void DesktopAdMob::setListener(AdMobListener* listener) {
     record("setListener");

@@ -11,9 +11,11 @@ namespace {
 
 // 1234567 -> "1,234,567".
 std::string groupedDigits(long value) {
-    const unsigned long magnitude = value < 0 ? 0UL - static_cast<unsigned long>(value) : static_cast<unsigned long>(value);
+    const unsigned long magnitude =
+        value < 0 ? 0UL - static_cast<unsigned long>(value) : static_cast<unsigned long>(value);
     std::string digits = std::to_string(magnitude);
-    for (int at = static_cast<int>(digits.size()) - 3; at > 0; at -= 3) digits.insert(static_cast<size_t>(at), ",");
+    for (int at = static_cast<int>(digits.size()) - 3; at > 0; at -= 3)
+        digits.insert(static_cast<size_t>(at), ",");
     return value < 0 ? "-" + digits : digits;
 }
 
@@ -39,10 +41,10 @@ void DesktopGameServices::signIn() {
         engine::Log::print("GameServices: the sign-in prompt is already shown");
         return;
     }
-    promptTicket_ = platform().overlay().present({"Google Play Games",
-                                                  "Sign in to keep your scores on the leaderboard.",
-                                                  {{"Sign in", [this] { finishSignIn(true); }},
-                                                   {"Cancel", [this] { finishSignIn(false); }}}});
+    promptTicket_ = platform().overlay().present(
+        {"Google Play Games",
+         "Sign in to keep your scores on the leaderboard.",
+         {{"Sign in", [this] { finishSignIn(true); }}, {"Cancel", [this] { finishSignIn(false); }}}});
 }
 
 bool DesktopGameServices::finishSignIn(bool ok) {
@@ -65,8 +67,10 @@ void DesktopGameServices::showLeaderboard(const std::string& name) {
     }
     if (leaderboardTicket_ != 0) closeLeaderboard();
     std::optional<long> best = store().best(name);
-    leaderboardTicket_ = platform().overlay().present(
-        {name, best ? "Your best: " + groupedDigits(*best) : "No score yet", {{"Close", [this] { closeLeaderboard(); }}}});
+    leaderboardTicket_ =
+        platform().overlay().present({name,
+                                      best ? "Your best: " + groupedDigits(*best) : "No score yet",
+                                      {{"Close", [this] { closeLeaderboard(); }}}});
 }
 
 void DesktopGameServices::submitScore(const std::string& name, long score) {

@@ -11,7 +11,12 @@ DesktopPlatform& DesktopPlatform::getInstance() {
 }
 
 DesktopPlatform::DesktopPlatform()
-    : ads_(*this), adMob_(*this), share_(*this), facebook_(*this), push_(*this), gameServices_(*this),
+    : ads_(*this),
+      adMob_(*this),
+      share_(*this),
+      facebook_(*this),
+      push_(*this),
+      gameServices_(*this),
       analytics_(*this) {}
 
 PlatformOverlay& DesktopPlatform::overlay() {

@@ -56,10 +56,18 @@ bool DesktopShare::finish(ShareOutcome outcome) {
     open_ = false;
     platform().overlay().dismiss(ticket_);
     switch (outcome) {
-        case ShareOutcome::Success: report(kShareSuccess); break;
-        case ShareOutcome::Cancel: report(kShareCancelled); break;
-        case ShareOutcome::Fail: report(kShareFailed, kFailedError); break;
-        case ShareOutcome::FailMessenger: report(kShareFailed, kMessengerError); break;
+        case ShareOutcome::Success:
+            report(kShareSuccess);
+            break;
+        case ShareOutcome::Cancel:
+            report(kShareCancelled);
+            break;
+        case ShareOutcome::Fail:
+            report(kShareFailed, kFailedError);
+            break;
+        case ShareOutcome::FailMessenger:
+            report(kShareFailed, kMessengerError);
+            break;
     }
     return true;
 }

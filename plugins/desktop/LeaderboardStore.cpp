@@ -39,7 +39,8 @@ void LeaderboardStore::load() {
     }
     for (const auto& member : document.GetObject()) {
         if (!member.value.IsInt64()) {
-            engine::Log::print("Leaderboards: score of \"%s\" is not an integer; skipped", member.name.GetString());
+            engine::Log::print("Leaderboards: score of \"%s\" is not an integer; skipped",
+                               member.name.GetString());
             continue;
         }
         best_[member.name.GetString()] = static_cast<long>(member.value.GetInt64());

@@ -64,9 +64,11 @@ bool PlatformOverlay::init() {
     addChild(backdrop_, kBackdropZ);
     blocker_ = engine::EventListenerTouchOneByOne::create();
     blocker_->setSwallowTouches(true);
-    blocker_->onTouchBegan = [this](engine::Touch*, engine::Event*) { return isShowingPanel() && isVisibleInTree(); };
-    engine::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(blocker_.get(),
-                                                                                                  backdrop_);
+    blocker_->onTouchBegan = [this](engine::Touch*, engine::Event*) {
+        return isShowingPanel() && isVisibleInTree();
+    };
+    engine::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(
+        blocker_.get(), backdrop_);
     refreshVisibility();
     return true;
 }
@@ -79,14 +81,17 @@ int PlatformOverlay::present(const OverlayPanel& panel) {
 }
 
 void PlatformOverlay::dismiss(int ticket) {
-    auto found = std::find_if(queue_.begin(), queue_.end(), [ticket](const Entry& e) { return e.ticket == ticket; });
+    auto found =
+        std::find_if(queue_.begin(), queue_.end(), [ticket](const Entry& e) { return e.ticket == ticket; });
     if (found == queue_.end()) return;
     const bool wasShown = found == queue_.begin();
     queue_.erase(found);
     if (wasShown) showFront();
 }
 
-const OverlayPanel* PlatformOverlay::shownPanel() const { return queue_.empty() ? nullptr : &queue_.front().panel; }
+const OverlayPanel* PlatformOverlay::shownPanel() const {
+    return queue_.empty() ? nullptr : &queue_.front().panel;
+}
 
 void PlatformOverlay::setBannerVisible(bool visible) {
     banner_->setVisible(visible);

@@ -22,7 +22,8 @@ public:
         (void)success;
         (void)message;
     }
-    virtual void onNotification(bool isActive, const std::string& message, const std::string& additionalData) {
+    virtual void onNotification(bool isActive, const std::string& message,
+                                const std::string& additionalData) {
         (void)isActive;
         (void)message;
         (void)additionalData;

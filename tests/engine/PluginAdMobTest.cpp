@@ -92,7 +92,8 @@ TEST_F(PluginAdMobTest, InterstitialHasOnlyCloseAndNeverRewards) {
     EXPECT_EQ(shownTitle(), "Advertisement");
     EXPECT_EQ(overlayButton("Watch to the end"), nullptr);
     EXPECT_TRUE(plugins::DesktopScript::answerAd("reward"));
-    EXPECT_EQ(events.lines, (Lines{"willPresent interestial", "willDismiss interestial", "didDismiss interestial"}));
+    EXPECT_EQ(events.lines,
+              (Lines{"willPresent interestial", "willDismiss interestial", "didDismiss interestial"}));
 }
 
 TEST_F(PluginAdMobTest, ShowsThatCannotHappenShowNothing) {

@@ -74,8 +74,9 @@ TEST_F(PluginGameServicesTest, BestScorePerLeaderboardSurvivesAReopen) {
     Plugins::gameServices().submitScore("Weekly", 10);
     Plugins::gameServices().submitScore("Goldvane", 3000);
     Plugins::gameServices().submitScore("Goldvane", 2500);
-    EXPECT_EQ(events.submitted, (std::vector<std::string>{"Goldvane 2000 best", "Goldvane 1500", "Goldvane 2000",
-                                                          "Weekly 10 best", "Goldvane 3000 best", "Goldvane 2500"}));
+    EXPECT_EQ(events.submitted,
+              (std::vector<std::string>{"Goldvane 2000 best", "Goldvane 1500", "Goldvane 2000",
+                                        "Weekly 10 best", "Goldvane 3000 best", "Goldvane 2500"}));
 
     Plugins::reset();
     plugins::LeaderboardStore reopened(storePath());

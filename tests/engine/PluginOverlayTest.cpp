@@ -126,7 +126,7 @@ TEST_F(PluginOverlayTest, FrameShowsThePanelOverTheDimmedGame) {
     const engine::Color4B dimmedGrey(66, 66, 66, 255);
     expectAt(700, 1200, dimmedGrey);
     expectAt(600, 300, dimmedGrey);
-    expectAt(60, 640, engine::Color4B(24, 30, 44, 255));    // the panel's left margin
+    expectAt(60, 640, engine::Color4B(24, 30, 44, 255));  // the panel's left margin
     expectAt(buttonEdge.x, buttonEdge.y, engine::Color4B(30, 104, 214, 255));
 
     tapOverlayButton("Close");

@@ -69,7 +69,8 @@ TEST_F(PluginShareTest, OutcomesReportBeginThenTheirState) {
 
 TEST_F(PluginShareTest, SecondShareWhileOpenIsIgnored) {
     shareImage();
-    Plugins::share().nativeShare({"Test your general knowledge", "Quorro Mindrung", "", "https://example.org"});
+    Plugins::share().nativeShare(
+        {"Test your general knowledge", "Quorro Mindrung", "", "https://example.org"});
     EXPECT_TRUE(logged("already open"));
     EXPECT_EQ(desktop().share().lastShare().title, "My Photo");
     EXPECT_EQ(overlay().waitingPanels(), 0u);

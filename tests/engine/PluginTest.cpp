@@ -8,8 +8,8 @@
 #include "engine/base/Scene.h"
 #include "plugins/Plugins.h"
 #include "plugins/ads/AdsPlugin.h"
-#include "plugins/desktop/DesktopScript.h"
 #include "plugins/analytics/AnalyticsPlugin.h"
+#include "plugins/desktop/DesktopScript.h"
 #include "plugins/facebook/FacebookListener.h"
 #include "plugins/push/PushListener.h"
 
@@ -91,10 +91,11 @@ TEST_F(PluginTest, StandInsRecordTheirCallsAndTheLaunchOrder) {
     Plugins::gameServices().init();
     Plugins::gameServices().submitScore("Goldvane", 2000);
 
-    EXPECT_EQ(desktop().inits().lines(),
-              (std::vector<std::string>{"share", "analytics", "push", "facebook", "ads", "adMob", "gameServices"}));
-    EXPECT_EQ(desktop().share().calls().lines(),
-              (std::vector<std::string>{"init", "setFileProviderAuthorities quorro.studio.mindrung.fileprovider"}));
+    EXPECT_EQ(desktop().inits().lines(), (std::vector<std::string>{"share", "analytics", "push", "facebook",
+                                                                   "ads", "adMob", "gameServices"}));
+    EXPECT_EQ(
+        desktop().share().calls().lines(),
+        (std::vector<std::string>{"init", "setFileProviderAuthorities quorro.studio.mindrung.fileprovider"}));
     EXPECT_EQ(desktop().analytics().calls().lines(),
               (std::vector<std::string>{"init", "logEvent open_gift_game a=1 item_id=com.example.gift"}));
     EXPECT_EQ(desktop().push().calls().lines(), (std::vector<std::string>{"init", "setListener"}));
