@@ -1,6 +1,7 @@
 // The desktop host: runs the application in a window or headless, optionally
 // driven by a script.
 #include <cstdio>
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -23,9 +24,17 @@ namespace {
 
 constexpr int kLaunchFailed = 1;
 
+// Relative folders are taken from the current directory once, at start, so
+// that paths built from them stay valid as absolute paths.
+std::string absolute(const std::string& folder) {
+    std::error_code ec;
+    const std::filesystem::path path = std::filesystem::absolute(folder, ec);
+    return ec ? folder : path.lexically_normal().string();
+}
+
 void prepareEngine(const HostOptions& options) {
-    engine::FileUtils::getInstance()->setSearchPaths({options.assetsDir});
-    engine::FileUtils::getInstance()->setWritablePath(options.dataDir);
+    engine::FileUtils::getInstance()->setSearchPaths({absolute(options.assetsDir)});
+    engine::FileUtils::getInstance()->setWritablePath(absolute(options.dataDir));
     if (options.seed) engine::Random::seed(*options.seed);
     applyPluginOptions(options);
     // The view exists before launch, as on a phone; headless it has the design
