@@ -1,0 +1,50 @@
+#include "tests/support/RoundFixture.h"
+
+#include "engine/base/Director.h"
+#include "engine/base/Scene.h"
+#include "engine/platform/Random.h"
+#include "game/round/MainGame.h"
+
+namespace testsupport {
+
+void RoundFixture::SetUp() {
+    GameTest::SetUp();
+    engine::Director::getInstance()->runWithScene(MainGame::createScene());
+    round = runningLayer<MainGame>();
+    ASSERT_NE(round, nullptr);
+}
+
+bool RoundFixture::runUntil(int wanted, double seconds) {
+    for (int i = 0; i < static_cast<int>(seconds * 60); ++i) {
+        if (round->state == wanted) return true;
+        frames(1);
+    }
+    return round->state == wanted;
+}
+
+void RoundFixture::startQuestion() { ASSERT_TRUE(runUntil(MainGame::kQuestionRunning)); }
+
+float RoundFixture::answerY(int n) { return 560.0f - 100.0f * static_cast<float>(n); }
+
+void RoundFixture::answer(int n) { tap(360, answerY(n)); }
+
+int RoundFixture::wrongAnswer() const { return round->trueAnswer % 4 + 1; }
+
+void RoundFixture::tapLifeline(float x) { tap(x, kLifelineY); }
+
+uint32_t RoundFixture::seedWhere(const std::function<bool()>& match, uint32_t from) {
+    for (uint32_t seed = from; seed < from + 100000; ++seed) {
+        engine::Random::seed(seed);
+        if (!match()) continue;
+        engine::Random::seed(seed);
+        return seed;
+    }
+    ADD_FAILURE() << "no seed gives the wanted draws";
+    return from;
+}
+
+void RoundFixture::seedForDraw(int min, int max, const std::function<bool(int)>& wanted) {
+    seedWhere([&] { return wanted(engine::Random::random(min, max)); });
+}
+
+}  // namespace testsupport

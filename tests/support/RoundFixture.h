@@ -1,0 +1,46 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+
+#include "tests/support/GameTest.h"
+
+class MainGame;
+
+namespace testsupport {
+
+// A game test with a classic round running from the start, and the touches
+// and waits that drive it.
+class RoundFixture : public GameTest {
+public:
+    // The lifeline row, at y 820.
+    static constexpr float kLifelineY = 820;
+    static constexpr float k5050X = 80;
+    static constexpr float kCallX = 220;
+    static constexpr float kAudienceX = 360;
+    static constexpr float kAskFriendsX = 500;
+    static constexpr float kStopX = 640;
+
+protected:
+    void SetUp() override;
+
+    // Runs frames until the round is in `wanted` (at most `seconds`).
+    bool runUntil(int wanted, double seconds = 10);
+    // Waits for the first question.
+    void startQuestion();
+    // Taps answer n (1..4).
+    void answer(int n);
+    static float answerY(int n);
+    int wrongAnswer() const;
+    void tapLifeline(float x);
+    // Seeds the shared random engine, with the first seed from `from` on for
+    // which the draws `match` makes come out as it wants (it returns true);
+    // the engine is left at that seed, which is returned.
+    static uint32_t seedWhere(const std::function<bool()>& match, uint32_t from = 1);
+    // The same for one draw from min..max.
+    static void seedForDraw(int min, int max, const std::function<bool(int)>& wanted);
+
+    MainGame* round = nullptr;
+};
+
+}  // namespace testsupport
