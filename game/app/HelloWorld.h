@@ -1,8 +1,11 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 
 #include "engine/base/Layer.h"
+#include "engine/base/RefPtr.h"
+#include "game/ui/Dialog.h"
 
 namespace engine {
 class Button;
@@ -10,12 +13,11 @@ class Label;
 class Scene;
 }  // namespace engine
 
-class Dialog;
 class DialogSetting;
 
 // The main menu: the player's money, the entries to the rounds and the
-// leaderboard, and a row of small buttons. Every return to the menu builds a
-// new layer.
+// leaderboard, and a row of small buttons (mystery box, more games, settings,
+// share). Every return to the menu builds a new layer.
 class HelloWorld : public engine::Layer {
 public:
     // `isBack` is true when the player comes back from another screen.
@@ -24,8 +26,14 @@ public:
     bool init() override;
     const char* getClassName() const override { return "HelloWorld"; }
 
+    // Web-view mode: the mystery box becomes the close button of the
+    // promotion page, the rest of the bottom row is hidden.
+    void onOpenWebView();
+    void onCloseWebView();
+
     Dialog* dialogSignIn = nullptr;
-    Dialog* dialogRate = nullptr;
+    // Kept outside the tree until it is shown, so held by reference.
+    engine::RefPtr<Dialog> dialogRate;
     DialogSetting* dialogSetting = nullptr;
     engine::Button* btnCategory = nullptr;
     engine::Button* btnRank = nullptr;
@@ -41,13 +49,29 @@ public:
 
     engine::Label* getMoneyLabel() const { return moneyLabel; }
 
+    // The rate prompt is due: a return to the menu after the fifth round won
+    // with money, never shown before and the game not rated yet.
+    static bool isRatePromptDue(bool isBack);
+
 private:
-    // Applies the menu rule once per build: a house ad or event, or else the
-    // interstitial call.
+    // Applies the menu rule once per build: the rate prompt when it is due,
+    // otherwise the interstitial call.
     static void applyPromotionRule(HelloWorld* layer, bool isBack);
     void addBackground();
     void addMoney();
     void addMainButtons();
+    void addBottomRow();
+    void addDialogs();
+    void attachHandlers();
+    void showRatePrompt();
+
+    void onRank();
+    void showSignInPrompt();
+    void onMysteryBox();
+    void onInstall();
+    void removeInstallButton();
+    bool isPromotedAppInstalled() const;
+    void showBottomRow(bool visible);
 
     engine::Label* moneyLabel = nullptr;
 };
