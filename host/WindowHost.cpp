@@ -71,7 +71,9 @@ WindowHost::~WindowHost() {
     renderer_.reset();
     SDL_DestroyRenderer(sdl_);
     SDL_DestroyWindow(window_);
-    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    // Video stays initialised until the process ends: shutting it down unloads
+    // the GL driver, whose own start-up allocations would then show up in leak
+    // reports without names to suppress them by.
 }
 
 bool WindowHost::runFor(double seconds) {
