@@ -29,7 +29,8 @@ constexpr int kDisc = 64;
 constexpr float kLabelFont = 32;
 constexpr float kLabelWidth = 600;
 const char* kLabelText =
-    "Which planet has the longest day? Venus turns so slowly that its day outlasts its year, a riddle for the "
+    "Which planet has the longest day? Venus turns so slowly that its day outlasts its year, a riddle for "
+    "the "
     "fifteenth question.";
 
 SDL_Surface* solid(int w, int h, uint8_t r, uint8_t g, uint8_t b, bool disc) {
@@ -53,9 +54,7 @@ struct SpriteSpot {
     float x, y, degrees;
 };
 
-SpriteSpot spot(int i) {
-    return {70.0f + (i % 8) * 82.0f, 300.0f + (i / 8) * 150.0f, i * 9.0f};
-}
+SpriteSpot spot(int i) { return {70.0f + (i % 8) * 82.0f, 300.0f + (i / 8) * 150.0f, i * 9.0f}; }
 
 // A render target: the software renderer on a surface, or a hidden window's
 // accelerated renderer.
@@ -94,10 +93,12 @@ struct Target {
 engine::Scene* engineScene() {
     engine::Scene* scene = engine::Scene::create();
     auto* background = engine::Sprite::create();
-    background->setTexture(engine::Texture::createWithSurface(solid(kWidth, kHeight, 30, 40, 70, false), "bg"), "bg");
+    background->setTexture(
+        engine::Texture::createWithSurface(solid(kWidth, kHeight, 30, 40, 70, false), "bg"), "bg");
     background->setPosition(kWidth / 2.0f, kHeight / 2.0f);
     scene->addChild(background);
-    engine::Texture* disc = engine::Texture::createWithSurface(solid(kDisc, kDisc, 250, 200, 40, true), "disc");
+    engine::Texture* disc =
+        engine::Texture::createWithSurface(solid(kDisc, kDisc, 250, 200, 40, true), "disc");
     for (int i = 0; i < kSprites; ++i) {
         auto* sprite = engine::Sprite::create();
         sprite->setTexture(disc, "disc");
@@ -151,7 +152,8 @@ DirectQuad quad(SDL_Texture* texture, float cx, float cy, float w, float h, floa
     const float radians = degrees * static_cast<float>(M_PI) / 180;
     const float c = std::cos(radians);
     const float s = std::sin(radians);
-    const float corners[4][4] = {{-w / 2, -h / 2, 0, 1}, {w / 2, -h / 2, 1, 1}, {w / 2, h / 2, 1, 0}, {-w / 2, h / 2, 0, 0}};
+    const float corners[4][4] = {
+        {-w / 2, -h / 2, 0, 1}, {w / 2, -h / 2, 1, 1}, {w / 2, h / 2, 1, 0}, {-w / 2, h / 2, 0, 0}};
     for (int i = 0; i < 4; ++i) {
         const float x = cx + c * corners[i][0] + s * corners[i][1];
         const float y = cy - s * corners[i][0] + c * corners[i][1];
@@ -172,8 +174,8 @@ void runDirect(benchmark::State& state, Target* target) {
         return t;
     };
     std::vector<DirectQuad> quads;
-    quads.push_back(quad(upload(solid(kWidth, kHeight, 30, 40, 70, false)), kWidth / 2.0f, kHeight / 2.0f, kWidth,
-                         kHeight, 0, 255));
+    quads.push_back(quad(upload(solid(kWidth, kHeight, 30, 40, 70, false)), kWidth / 2.0f, kHeight / 2.0f,
+                         kWidth, kHeight, 0, 255));
     SDL_Texture* disc = upload(solid(kDisc, kDisc, 250, 200, 40, true));
     for (int i = 0; i < kSprites; ++i) {
         const SpriteSpot s = spot(i);
@@ -190,7 +192,8 @@ void runDirect(benchmark::State& state, Target* target) {
     for (auto _ : state) {
         SDL_SetRenderDrawColor(target->sdl, 0, 0, 0, 255);
         SDL_RenderClear(target->sdl);
-        for (const DirectQuad& q : quads) SDL_RenderGeometry(target->sdl, q.texture, q.vertices, 4, indices, 6);
+        for (const DirectQuad& q : quads)
+            SDL_RenderGeometry(target->sdl, q.texture, q.vertices, 4, indices, 6);
         target->finish();
     }
     for (SDL_Texture* t : textures) SDL_DestroyTexture(t);

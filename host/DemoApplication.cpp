@@ -59,7 +59,8 @@ engine::Scene* DemoApplication::createScene() {
     title->setPosition(360, 1150);
     layer->addChild(title);
     engine::Label* about = engine::Label::createWithSystemFont(
-        "Engine demo: the game's start-up takes the place of this scene. Tap the buttons, press Esc to quit.", "", 36);
+        "Engine demo: the game's start-up takes the place of this scene. Tap the buttons, press Esc to quit.",
+        "", 36);
     about->setMaxLineWidth(600);
     about->setAlignment(engine::TextHAlignment::CENTER);
     about->setPosition(360, 980);
@@ -89,14 +90,16 @@ engine::Scene* DemoApplication::createScene() {
 void DemoApplication::addSprites(engine::Node* layer) {
     const engine::Color4B colors[3] = {{230, 80, 60, 255}, {250, 200, 40, 200}, {60, 200, 120, 255}};
     for (int i = 0; i < 3; ++i) {
-        const std::string file = makePicture("demo-square" + std::to_string(i) + ".png", 120, 120, colors[i], false);
+        const std::string file =
+            makePicture("demo-square" + std::to_string(i) + ".png", 120, 120, colors[i], false);
         engine::Sprite* square = engine::Sprite::create(file);
         if (!square) continue;
         square->setPosition(180.0f + 180.0f * i, 760);
         square->setRotation(15.0f * (i + 1));
         layer->addChild(square);
     }
-    const std::string discFile = makePicture("demo-disc.png", 90, 90, engine::Color4B(255, 255, 255, 230), true);
+    const std::string discFile =
+        makePicture("demo-disc.png", 90, 90, engine::Color4B(255, 255, 255, 230), true);
     engine::Sprite* disc = engine::Sprite::create(discFile);
     if (!disc) return;
     disc->setPosition(360, 760);
@@ -107,7 +110,8 @@ void DemoApplication::addSprites(engine::Node* layer) {
 
 void DemoApplication::addButton(engine::Node* layer, const std::string& title, float y,
                                 const std::function<void()>& onPress) {
-    const std::string normal = makePicture("demo-button.png", 360, 110, engine::Color4B(40, 120, 220, 255), false);
+    const std::string normal =
+        makePicture("demo-button.png", 360, 110, engine::Color4B(40, 120, 220, 255), false);
     const std::string pressed =
         makePicture("demo-button-pressed.png", 360, 110, engine::Color4B(20, 70, 150, 255), false);
     engine::Button* button = engine::Button::create(normal, pressed);

@@ -25,8 +25,9 @@ public:
 private:
     static engine::Scene* createScene();
     static void addSprites(engine::Node* layer);
-    static void addButton(engine::Node* layer, const std::string& title, float y, const std::function<void()>& onPress);
+    static void addButton(engine::Node* layer, const std::string& title, float y,
+                          const std::function<void()>& onPress);
     // Writes a width x height picture (a disc when `round`) and returns its path.
-    static std::string makePicture(const std::string& name, int width, int height, const engine::Color4B& color,
-                                   bool round);
+    static std::string makePicture(const std::string& name, int width, int height,
+                                   const engine::Color4B& color, bool round);
 };

@@ -32,7 +32,8 @@ bool secondsFrom(const std::string& argument, double& seconds) {
 // later nodes in drawing order above earlier ones.
 const engine::Button* topButtonTitled(const std::string& text) {
     Director* director = Director::getInstance();
-    for (const engine::Node* root : {director->getOverlay(), static_cast<engine::Node*>(director->getRunningScene())}) {
+    for (const engine::Node* root :
+         {director->getOverlay(), static_cast<engine::Node*>(director->getRunningScene())}) {
         const auto entries = engine::SceneLister::list(root, true);
         for (auto it = entries.rbegin(); it != entries.rend(); ++it) {
             const auto* button = dynamic_cast<const engine::Button*>(it->node);
@@ -102,7 +103,8 @@ std::string EngineCommands::shot(const std::string& file) {
 
 std::string EngineCommands::background(const std::string& argument) {
     double seconds = 0;
-    if (!secondsFrom(argument, seconds)) return "background: expected seconds 0..3600, got \"" + argument + "\"";
+    if (!secondsFrom(argument, seconds))
+        return "background: expected seconds 0..3600, got \"" + argument + "\"";
     host_.visitBackground(seconds);
     return "";
 }

@@ -72,10 +72,26 @@ using ValueOption = std::function<bool(HostOptions&, const std::string&, std::st
 // Each option that takes a value: how it is stored, false with an error text.
 const std::map<std::string, ValueOption>& valueOptions() {
     static const std::map<std::string, ValueOption> options{
-        {"--assets", [](HostOptions& o, const std::string& v, std::string&) { o.assetsDir = v; return true; }},
-        {"--data", [](HostOptions& o, const std::string& v, std::string&) { o.dataDir = v; return true; }},
-        {"--server", [](HostOptions& o, const std::string& v, std::string&) { o.server = v; return true; }},
-        {"--script", [](HostOptions& o, const std::string& v, std::string&) { o.scriptFile = v; return true; }},
+        {"--assets",
+         [](HostOptions& o, const std::string& v, std::string&) {
+             o.assetsDir = v;
+             return true;
+         }},
+        {"--data",
+         [](HostOptions& o, const std::string& v, std::string&) {
+             o.dataDir = v;
+             return true;
+         }},
+        {"--server",
+         [](HostOptions& o, const std::string& v, std::string&) {
+             o.server = v;
+             return true;
+         }},
+        {"--script",
+         [](HostOptions& o, const std::string& v, std::string&) {
+             o.scriptFile = v;
+             return true;
+         }},
         {"--window",
          [](HostOptions& o, const std::string& v, std::string& e) {
              o.windowGiven = parseSize(v, o.windowWidth, o.windowHeight);

@@ -51,14 +51,15 @@ std::unique_ptr<WindowHost> WindowHost::create(engine::Application& app, const H
     return std::unique_ptr<WindowHost>(new WindowHost(app, options, window, sdl));
 }
 
-WindowHost::WindowHost(engine::Application& app, const HostOptions& options, SDL_Window* window, SDL_Renderer* sdl)
+WindowHost::WindowHost(engine::Application& app, const HostOptions& options, SDL_Window* window,
+                       SDL_Renderer* sdl)
     : Host(app, options.exitAfter),
       window_(window),
       sdl_(sdl),
       renderer_(new engine::SdlRenderer(sdl)),
       last_(std::chrono::steady_clock::now()) {
-    Log::print("host: drawing with the %s renderer (%s)", renderer_->isAccelerated() ? "accelerated" : "software",
-               renderer_->backendName());
+    Log::print("host: drawing with the %s renderer (%s)",
+               renderer_->isAccelerated() ? "accelerated" : "software", renderer_->backendName());
     Director::getInstance()->setRenderer(renderer_.get());
     engine::AudioEngine::openDevice();
 }
@@ -111,7 +112,9 @@ void WindowHost::handleWindowEvent(const SDL_Event& event) {
     engine::View* view = Director::getInstance()->getView();
     switch (event.window.event) {
         case SDL_WINDOWEVENT_SIZE_CHANGED:
-            if (view) view->setFrameSize(static_cast<float>(event.window.data1), static_cast<float>(event.window.data2));
+            if (view)
+                view->setFrameSize(static_cast<float>(event.window.data1),
+                                   static_cast<float>(event.window.data2));
             break;
         case SDL_WINDOWEVENT_MINIMIZED:
             if (!minimised_) enterBackground();
@@ -148,7 +151,8 @@ double WindowHost::tick() {
 
 float WindowHost::drawFrame(float dt) {
     const engine::View* view = Director::getInstance()->getView();
-    renderer_->setDesignArea(view ? view->getDesignResolutionSize() : Director::getInstance()->getVisibleSize());
+    renderer_->setDesignArea(view ? view->getDesignResolutionSize()
+                                  : Director::getInstance()->getVisibleSize());
     renderer_->clear(engine::Color4B(0, 0, 0, 255));
     const float used = frame(dt);
     SDL_RenderPresent(sdl_);

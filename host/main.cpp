@@ -88,7 +88,8 @@ int main(int argc, char** argv) {
     HostOptions options;
     std::string error;
     if (!HostOptions::parse(argc, argv, options, error)) {
-        std::fprintf(stderr, "quorro-mindrung: %s\n(quorro-mindrung --help lists the options)\n", error.c_str());
+        std::fprintf(stderr, "quorro-mindrung: %s\n(quorro-mindrung --help lists the options)\n",
+                     error.c_str());
         return ScriptRunner::kFailed;
     }
     if (options.help) {

@@ -109,8 +109,8 @@ void AudioEngine::reset() {
 }
 
 int AudioEngine::playEffect(const std::string& file, bool loop, float pitch, float pan, float gain) {
-    record("playEffect " + file + " loop=" + (loop ? "1" : "0") + " pitch=" + number(pitch) + " pan=" + number(pan) +
-           " gain=" + number(gain));
+    record("playEffect " + file + " loop=" + (loop ? "1" : "0") + " pitch=" + number(pitch) +
+           " pan=" + number(pan) + " gain=" + number(gain));
     const std::string path = FileUtils::getInstance()->fullPathForFilename(file);
     if (path.empty()) {
         Log::print("AudioEngine: no sound file %s", file.c_str());
@@ -181,7 +181,8 @@ std::vector<std::string> AudioEngine::effectsPlayed() {
     std::vector<std::string> files;
     const std::string prefix = "playEffect ";
     for (const std::string& line : state().history) {
-        if (line.rfind(prefix, 0) == 0) files.push_back(line.substr(prefix.size(), line.find(" loop=") - prefix.size()));
+        if (line.rfind(prefix, 0) == 0)
+            files.push_back(line.substr(prefix.size(), line.find(" loop=") - prefix.size()));
     }
     return files;
 }

@@ -25,7 +25,8 @@ public:
 
     // Returns a sound id (> 0), or -1 when the file is missing or does not
     // play. Pitch is recorded but not applied: SDL_mixer cannot resample.
-    static int playEffect(const std::string& file, bool loop = false, float pitch = 1, float pan = 0, float gain = 1);
+    static int playEffect(const std::string& file, bool loop = false, float pitch = 1, float pan = 0,
+                          float gain = 1);
     static void setEffectsVolume(float volume);
     static float getEffectsVolume();
 

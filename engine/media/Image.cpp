@@ -32,17 +32,22 @@ bool sourceHasAlpha(const SDL_Surface* surface) {
 }
 
 // A copy of `surface` in `format` (nullptr on failure); the source is kept.
-SDL_Surface* converted(SDL_Surface* surface, uint32_t format) { return SDL_ConvertSurfaceFormat(surface, format, 0); }
+SDL_Surface* converted(SDL_Surface* surface, uint32_t format) {
+    return SDL_ConvertSurfaceFormat(surface, format, 0);
+}
 }  // namespace
 
-Image* Image::createWithImageData(const std::vector<uint8_t>& bytes) { return createAutoreleased<Image>(bytes); }
+Image* Image::createWithImageData(const std::vector<uint8_t>& bytes) {
+    return createAutoreleased<Image>(bytes);
+}
 
 Image* Image::createWithPixels(int width, int height, const std::vector<uint8_t>& rgba) {
     return createAutoreleased<Image>(width, height, rgba);
 }
 
 bool Image::init(const std::vector<uint8_t>& bytes) {
-    SDL_RWops* rw = bytes.empty() ? nullptr : SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    SDL_RWops* rw =
+        bytes.empty() ? nullptr : SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     if (!rw || !isPngOrJpeg(rw)) {
         if (rw) SDL_RWclose(rw);
         Log::print("Image: %zu bytes are not a PNG or JPEG picture", bytes.size());
@@ -95,12 +100,14 @@ bool Image::saveToFile(const std::string& path, bool withAlpha) const {
         Log::print("Image: cannot save %s: only .png, .jpg and .jpeg are written", path.c_str());
         return false;
     }
-    SDL_Surface* view = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(pixels_.data()), width_, height_, 32,
-                                                           width_ * 4, SDL_PIXELFORMAT_RGBA32);
+    SDL_Surface* view = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(pixels_.data()), width_,
+                                                           height_, 32, width_ * 4, SDL_PIXELFORMAT_RGBA32);
     const bool keepAlpha = kind == FileKind::PNG && withAlpha;
-    SDL_Surface* out = view ? converted(view, keepAlpha ? SDL_PIXELFORMAT_RGBA32 : SDL_PIXELFORMAT_RGB24) : nullptr;
+    SDL_Surface* out =
+        view ? converted(view, keepAlpha ? SDL_PIXELFORMAT_RGBA32 : SDL_PIXELFORMAT_RGB24) : nullptr;
     int result = -1;
-    if (out) result = kind == FileKind::PNG ? IMG_SavePNG(out, path.c_str()) : IMG_SaveJPG(out, path.c_str(), 90);
+    if (out)
+        result = kind == FileKind::PNG ? IMG_SavePNG(out, path.c_str()) : IMG_SaveJPG(out, path.c_str(), 90);
     if (result != 0) Log::print("Image: cannot save %s: %s", path.c_str(), SDL_GetError());
     SDL_FreeSurface(out);
     SDL_FreeSurface(view);

@@ -34,7 +34,8 @@ void RenderTexture::visit(Node* node) {
         return;
     }
     const Node* parent = node->getParent();
-    const AffineTransform parentToWorld = parent ? parent->getNodeToWorldTransform() : AffineTransform::identity();
+    const AffineTransform parentToWorld =
+        parent ? parent->getNodeToWorldTransform() : AffineTransform::identity();
     node->visit(&canvas_->getRenderer(), parentToWorld, 255, Color3B::white());
 }
 

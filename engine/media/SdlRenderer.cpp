@@ -75,7 +75,8 @@ void SdlRenderer::forget(uint64_t textureId) {
 
 // Corners in the order (0,0), (w,0), (w,h), (0,h) of the node's own space.
 void SdlRenderer::placeCorners(const Size& size, const AffineTransform& world, SDL_Vertex* vertices) const {
-    const Vec2 corners[4] = {Vec2(0, 0), Vec2(size.width, 0), Vec2(size.width, size.height), Vec2(0, size.height)};
+    const Vec2 corners[4] = {Vec2(0, 0), Vec2(size.width, 0), Vec2(size.width, size.height),
+                             Vec2(0, size.height)};
     for (int i = 0; i < 4; ++i) {
         const Vec2 p = world.apply(corners[i]);
         vertices[i].position = SDL_FPoint{p.x * scaleX_, outputHeight_ - p.y * scaleY_};
@@ -98,8 +99,8 @@ void SdlRenderer::drawQuad(SDL_Texture* texture, const SDL_Vertex* vertices) {
     if (failed != 0) Log::print("SdlRenderer: drawing failed: %s", SDL_GetError());
 }
 
-void SdlRenderer::drawTexture(Texture* texture, const Rect& source, const Size& size, const AffineTransform& world,
-                              const Color4B& tint) {
+void SdlRenderer::drawTexture(Texture* texture, const Rect& source, const Size& size,
+                              const AffineTransform& world, const Color4B& tint) {
     if (!texture || tint.a == 0 || texture->getPixelsWide() == 0 || texture->getPixelsHigh() == 0) return;
     SDL_Texture* copy = uploaded(texture);
     if (!copy) return;

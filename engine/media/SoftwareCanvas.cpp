@@ -51,8 +51,8 @@ Image* SoftwareCanvas::toImage() {
     const size_t rowBytes = static_cast<size_t>(surface_->w) * 4;
     std::vector<uint8_t> pixels(rowBytes * surface_->h);
     for (int row = 0; row < surface_->h; ++row) {
-        std::memcpy(&pixels[row * rowBytes], static_cast<const uint8_t*>(surface_->pixels) + row * surface_->pitch,
-                    rowBytes);
+        std::memcpy(&pixels[row * rowBytes],
+                    static_cast<const uint8_t*>(surface_->pixels) + row * surface_->pitch, rowBytes);
     }
     return Image::createWithPixels(surface_->w, surface_->h, pixels);
 }

@@ -67,15 +67,15 @@ protected:
 
 TEST_F(HostTest, AScriptTapsAButtonListsTheSceneAndTakesAPicture) {
     const HostRun run = host("--seed 7",
-                         "# a short visit\n"
-                         "wait 0.2\n"
-                         "tap-text Play\n"
-                         "wait 0.1\n"
-                         "dump-scene\n"
-                         "dump-store\n"
-                         "shot frame.png\n"
-                         "quit\n"
-                         "this line is never read\n");
+                             "# a short visit\n"
+                             "wait 0.2\n"
+                             "tap-text Play\n"
+                             "wait 0.1\n"
+                             "dump-scene\n"
+                             "dump-store\n"
+                             "shot frame.png\n"
+                             "quit\n"
+                             "this line is never read\n");
     ASSERT_EQ(run.status, 0) << run.err;
     EXPECT_NE(run.out.find("Button -1 180 365 360 110"), std::string::npos) << run.out;
     EXPECT_NE(run.out.find("\"Plays: 1\""), std::string::npos) << run.out;
@@ -84,7 +84,7 @@ TEST_F(HostTest, AScriptTapsAButtonListsTheSceneAndTakesAPicture) {
     ASSERT_NE(frame.get(), nullptr);
     EXPECT_EQ(frame->getWidth(), 720);
     EXPECT_EQ(frame->getHeight(), 1280);
-    EXPECT_EQ(frame->getPixel(10, 10), engine::Color4B(30, 40, 70, 255));    // the background
+    EXPECT_EQ(frame->getPixel(10, 10), engine::Color4B(30, 40, 70, 255));      // the background
     EXPECT_EQ(frame->getPixel(200, 860), engine::Color4B(40, 120, 220, 255));  // the Play button
 }
 

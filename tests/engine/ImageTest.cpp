@@ -20,7 +20,8 @@ protected:
     // 16 x 16 blocks of flat colour (JPEG keeps flat blocks close), one of
     // them half transparent.
     static std::vector<uint8_t> blocks() {
-        const Color4B colours[4] = {{200, 30, 30, 255}, {30, 200, 30, 255}, {30, 30, 200, 100}, {240, 240, 240, 255}};
+        const Color4B colours[4] = {
+            {200, 30, 30, 255}, {30, 200, 30, 255}, {30, 30, 200, 100}, {240, 240, 240, 255}};
         std::vector<uint8_t> pixels(32 * 16 * 4);
         for (int y = 0; y < 16; ++y) {
             for (int x = 0; x < 32; ++x) {
@@ -46,9 +47,10 @@ TEST_F(ImageTest, SavesAndDecodesByExtension) {
         bool alphaKept;
         int tolerance;
     };
-    const Case cases[] = {
-        {"alpha.png", true, true, 0}, {"flat.png", false, false, 0}, {"photo.jpg", true, false, 12},
-        {"PHOTO.JPEG", false, false, 12}};
+    const Case cases[] = {{"alpha.png", true, true, 0},
+                          {"flat.png", false, false, 0},
+                          {"photo.jpg", true, false, 12},
+                          {"PHOTO.JPEG", false, false, 12}};
     RefPtr<Image> original = Image::createWithPixels(32, 16, blocks());
     for (const Case& c : cases) {
         SCOPED_TRACE(c.file);
@@ -73,7 +75,8 @@ TEST_F(ImageTest, SavesAndDecodesByExtension) {
 }
 
 TEST_F(ImageTest, RefusesWhatItCannotReadOrWrite) {
-    std::vector<uint8_t> png = engine::FileUtils::getInstance()->getDataFromFile(fixture("render/quadrants32.png"));
+    std::vector<uint8_t> png =
+        engine::FileUtils::getInstance()->getDataFromFile(fixture("render/quadrants32.png"));
     ASSERT_GT(png.size(), 40u);
     const std::vector<uint8_t> truncated(png.begin(), png.begin() + 40);
     const std::vector<uint8_t> gif{'G', 'I', 'F', '8', '9', 'a', 1, 0, 1, 0, 0, 0, 0};

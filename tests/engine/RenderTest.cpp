@@ -39,8 +39,8 @@ const Color4B kBlue(0, 0, 255, 255);
 const Color4B kYellow(255, 255, 0, 255);
 
 bool near(const Color4B& a, const Color4B& b, int tolerance) {
-    return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance && std::abs(a.b - b.b) <= tolerance &&
-           std::abs(a.a - b.a) <= tolerance;
+    return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance &&
+           std::abs(a.b - b.b) <= tolerance && std::abs(a.a - b.a) <= tolerance;
 }
 
 std::string text(const Color4B& c) {
@@ -181,7 +181,8 @@ TEST_F(RenderTest, OpacityMultipliesDownOnlyWhereCascadingIsOn) {
         uint8_t parentOpacity, childOpacity;
         int expectedGrey;
     };
-    const Case cases[] = {{false, 128, 255, 255}, {true, 128, 255, 128}, {true, 128, 128, 64}, {true, 0, 255, 0}};
+    const Case cases[] = {
+        {false, 128, 255, 255}, {true, 128, 255, 128}, {true, 128, 128, 64}, {true, 0, 255, 0}};
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.cascade) + " " + std::to_string(c.parentOpacity));
         scene_->removeAllChildren();
@@ -249,7 +250,8 @@ int brightBands(const Image& frame, int x0, int x1, int y0, int y1) {
 }
 
 TEST_F(RenderTest, AWrappedLabelDrawsOneBandPerLine) {
-    auto* label = engine::Label::createWithSystemFont("ONE TWO THREE FOUR FIVE SIX SEVEN EIGHT NINE TEN", "", 40);
+    auto* label =
+        engine::Label::createWithSystemFont("ONE TWO THREE FOUR FIVE SIX SEVEN EIGHT NINE TEN", "", 40);
     label->setMaxLineWidth(300);
     label->setPosition(360, 640);
     scene_->addChild(label);
@@ -330,11 +332,12 @@ TEST_F(RenderTextureTest, SavesTheWorldBelowTheTopAndCallsBackOnTheMainThread) {
     std::string saved;
     std::thread::id callbackThread;
     engine::RenderTexture* target = renderScreen();
-    ASSERT_TRUE(target->saveToFile("Image_Save.png", true, [&](engine::RenderTexture* t, const std::string& path) {
-        EXPECT_EQ(t->getContentSize().width, 720);
-        saved = path;
-        callbackThread = std::this_thread::get_id();
-    }));
+    ASSERT_TRUE(
+        target->saveToFile("Image_Save.png", true, [&](engine::RenderTexture* t, const std::string& path) {
+            EXPECT_EQ(t->getContentSize().width, 720);
+            saved = path;
+            callbackThread = std::this_thread::get_id();
+        }));
     engine::AutoreleasePool::getInstance()->clear();  // the game's frame ends; nothing holds the target
     EXPECT_EQ(saved, "");
     frames(1);
@@ -371,9 +374,8 @@ TEST_F(RenderTextureTest, StartsTransparentAndSavesWithoutAlphaOrAsJpegOnRequest
 TEST_F(RenderTextureTest, AFailedSaveIsLoggedAndNeverCallsBack) {
     engine::RenderTexture* target = renderScreen();
     bool called = false;
-    EXPECT_FALSE(target->saveToFile("no-such-folder/x.png", true, [&](engine::RenderTexture*, const std::string&) {
-        called = true;
-    }));
+    EXPECT_FALSE(target->saveToFile("no-such-folder/x.png", true,
+                                    [&](engine::RenderTexture*, const std::string&) { called = true; }));
     EXPECT_FALSE(target->saveToFile("picture.gif", true, nullptr));
     frames(1);
     EXPECT_FALSE(called);
