@@ -188,10 +188,11 @@ void HelloWorld::addDialogs() {
         1.0f, 80, 20);
     dialogRate->setContentText("Please rate and review for game! Thank you!");
 
-    // create already gives the settings dialog its close button.
+    // create already gives the settings dialog its close button. Added level
+    // with the money label and after it, so its dimmed layer covers the label.
     dialogSetting = DialogSetting::create(Theme::path("res/setting_dialog.png").c_str());
     dialogSetting->setVisible(false);
-    addChild(dialogSetting);
+    addChild(dialogSetting, 2);
 }
 
 void HelloWorld::showRatePrompt() {
