@@ -238,7 +238,8 @@ void HelloWorld::showSignInPrompt() {
             plugins::Plugins::gameServices().signIn();
         },
         1.2f, 80, 30);
-    dialogSignIn->createBtnTwoRenderer("Cancel", [this] { dialogSignIn->hide(); }, 1.2f, 80, 30);
+    dialogSignIn->createBtnTwoRenderer(
+        "Cancel", [this] { dialogSignIn->hide(); }, 1.2f, 80, 30);
     dialogSignIn->setContentText("Please Sign In GameCenter to show Leaderboard.");
     addChild(dialogSignIn, 1);
     // Shown, not only visible: a prompt on screen must keep touches off the menu.

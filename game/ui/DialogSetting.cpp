@@ -64,7 +64,8 @@ void DialogSetting::addTitle(const char* text, float y) {
 
 void DialogSetting::addSoundSwitch() {
     const engine::Size size = board->getContentSize();
-    soundSwitch = SwitchButton::create(Theme::path("res/sound.png").c_str(), Theme::path("res/mute.png").c_str());
+    soundSwitch =
+        SwitchButton::create(Theme::path("res/sound.png").c_str(), Theme::path("res/mute.png").c_str());
     if (!soundSwitch) {
         engine::Log::print("DialogSetting: no sound switch");
         return;

@@ -61,8 +61,8 @@ void SwitchButton::addEvents() {
     listener->onTouchEnded = [this](engine::Touch* touch, engine::Event*) {
         touchEvent(touch, touch->getLocation());
     };
-    engine::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener.get(),
-                                                                                                  this);
+    engine::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(
+        listener.get(), this);
 }
 
 bool SwitchButton::onTouchBegan(engine::Touch* touch) {
@@ -70,8 +70,8 @@ bool SwitchButton::onTouchBegan(engine::Touch* touch) {
     const engine::Rect box = getBoundingBox();
     const engine::Vec2 origin = getParent() ? getParent()->convertToWorldSpace(box.origin) : box.origin;
     const engine::Rect world(origin.x, origin.y, box.size.width, box.size.height);
-    engine::Log::print("aaaaaaaaa %f %f and %f %f %f %f", location.x, location.y, world.getMinX(), world.getMinY(),
-                       world.getMaxX(), world.getMaxY());
+    engine::Log::print("aaaaaaaaa %f %f and %f %f %f %f", location.x, location.y, world.getMinX(),
+                       world.getMinY(), world.getMaxX(), world.getMaxY());
     // The dispatcher offers touches to hidden nodes too; a switch nobody can
     // see must not change the sound.
     return isVisibleInTree() && world.containsPoint(location);

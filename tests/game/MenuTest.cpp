@@ -137,7 +137,8 @@ TEST_F(MenuTest, MoneyIsShownWithGroupedDigits) {
     const struct {
         int stored;
         const char* text;
-    } cases[] = {{1234567, "MONEY: 1,234,567"}, {0, "MONEY: 0"}, {999, "MONEY: 999"}, {150000, "MONEY: 150,000"}};
+    } cases[] = {
+        {1234567, "MONEY: 1,234,567"}, {0, "MONEY: 0"}, {999, "MONEY: 999"}, {150000, "MONEY: 150,000"}};
     for (const auto& c : cases) {
         store()->setIntegerForKey(StoreKeys::kScore, c.stored);
         HelloWorld* menu = openMenu(false);
@@ -161,7 +162,8 @@ TEST_F(MenuTest, LayerIsBuiltWithTheBannerHiddenAndTheSettingsDialogHidden) {
     // The rate prompt exists but stays out of the scene until it is due.
     ASSERT_TRUE(menu->dialogRate);
     EXPECT_EQ(menu->dialogRate->getParent(), nullptr);
-    EXPECT_EQ(menu->dialogRate->getContentLabel()->getString(), "Please rate and review for game! Thank you!");
+    EXPECT_EQ(menu->dialogRate->getContentLabel()->getString(),
+              "Please rate and review for game! Thank you!");
     EXPECT_EQ(menu->dialogSignIn, nullptr);
     EXPECT_EQ(menu->btnInstall, nullptr);
 }
@@ -178,7 +180,8 @@ TEST_F(MenuTest, OnANarrowFrameOnlyTheBadgeAndTheBottomRowKeepTheirAspect) {
     for (Button* button : {menu->btnStart, menu->btnRank, menu->btnArena, menu->btnCategory}) {
         EXPECT_FLOAT_EQ(button->getScaleY(), 1.0f);
     }
-    engine::Node* badge = find([](const engine::Node* node) { return node->describeImage() == "res/huyhieu.png"; });
+    engine::Node* badge =
+        find([](const engine::Node* node) { return node->describeImage() == "res/huyhieu.png"; });
     ASSERT_NE(badge, nullptr);
     EXPECT_FLOAT_EQ(badge->getScaleY(), corrected);
     // The pulse grows the corrected box and brings it back.
@@ -246,7 +249,8 @@ TEST_F(MenuTest, WebViewOpensTheGiftPageWithAnInstallButtonAndClosesBackToTheRow
     HelloWorld* menu = openPromotionMenu();
     tapNode(menu->btnMysteryBox);
     EXPECT_TRUE(menu->isOpenWebView);
-    EXPECT_TRUE(platform().analytics().calls().contains(std::string("logEvent open_gift_game item_id=") + kPackage));
+    EXPECT_TRUE(
+        platform().analytics().calls().contains(std::string("logEvent open_gift_game item_id=") + kPackage));
     ASSERT_EQ(activityCalls("openLinkWebView").size(), 1u);
     EXPECT_EQ(activityCalls("openLinkWebView")[0].args, std::vector<std::string>{kLinkWeb});
     EXPECT_EQ(menu->btnMysteryBox->describeImage(), "res/out_normal.png");
@@ -287,8 +291,8 @@ TEST_F(MenuTest, InstallButtonOpensTheInstallLinkAndClosesTheWebView) {
     tapNode(menu->btnMysteryBox);
     ASSERT_NE(menu->btnInstall, nullptr);
     tapNode(menu->btnInstall);
-    EXPECT_TRUE(
-        platform().analytics().calls().contains(std::string("logEvent install_trial_game item_id=") + kPackage));
+    EXPECT_TRUE(platform().analytics().calls().contains(std::string("logEvent install_trial_game item_id=") +
+                                                        kPackage));
     ASSERT_EQ(activityCalls("openLink").size(), 1u);
     EXPECT_EQ(activityCalls("openLink")[0].args, std::vector<std::string>{kLinkInstall});
     EXPECT_EQ(activityCalls("closeWebView").size(), 1u);
@@ -321,7 +325,8 @@ TEST_F(MenuTest, LeaderboardPromptIsMadeOnceAndBlocksTheMenu) {
     EXPECT_EQ(menu->dialogSignIn, prompt);
     EXPECT_TRUE(prompt->isShown());
     int prompts = 0;
-    for (const auto& entry : listing()) prompts += entry.text == "Please Sign In GameCenter to show Leaderboard.";
+    for (const auto& entry : listing())
+        prompts += entry.text == "Please Sign In GameCenter to show Leaderboard.";
     EXPECT_EQ(prompts, 1);
 }
 
@@ -351,7 +356,9 @@ TEST_F(MenuTest, ConnectionStatusShowsTheLeaderboardOnlyWhenConnectedAndAskedFor
         bool asked;
         bool shown;
         bool stillAsked;
-    } cases[] = {{1000, true, true, false}, {1000, false, false, false}, {1001, true, false, true},
+    } cases[] = {{1000, true, true, false},
+                 {1000, false, false, false},
+                 {1001, true, false, true},
                  {0, true, false, true}};
     plugins::DesktopGameServices& services = platform().gameServices();
     for (const auto& c : cases) {
@@ -495,7 +502,9 @@ protected:
         if (!round) return nullptr;
         const float answerY[] = {0, 460, 360, 260, 160};
         auto questionShown = [round](int n) {
-            return [round, n] { return round->state == MainGame::kQuestionRunning && round->questionNumber == n; };
+            return [round, n] {
+                return round->state == MainGame::kQuestionRunning && round->questionNumber == n;
+            };
         };
         if (!runUntil(questionShown(1), 10)) return nullptr;
         tap(360, answerY[round->trueAnswer]);

@@ -93,18 +93,37 @@ protected:
 
     // Every picture of the running scene that has a Christmas version must use it.
     std::vector<std::string> defaultThemedPictures() const {
-        static const std::set<std::string> themed = {
-            "res/background.png",      "res/huyhieu.png",         "res/batdau.png",
-            "res/batdau_click.png",    "res/xephang.png",         "res/xephang_click.png",
-            "res/dautruong.png",       "res/dautruong_click.png", "res/btn_category.png",
-            "res/btn_category_click.png", "res/mystery_box.png",  "res/moregame.png",
-            "res/setting.png",         "res/setting_click.png",   "res/share.png",
-            "res/thongbao.png",        "res/setting_dialog.png",  "res/framebutton.png",
-            "res/framebutton_click.png", "res/sound.png",         "res/mute.png",
-            "res/help_1.png",          "res/help_2.png",          "res/help_3.png",
-            "res/help_4.png",          "res/help_5.png",          "res/help_1_disable.png",
-            "res/help_2_disable.png",  "res/help_3_disable.png",  "res/help_4_disable.png",
-            "res/help_5_disable.png"};
+        static const std::set<std::string> themed = {"res/background.png",
+                                                     "res/huyhieu.png",
+                                                     "res/batdau.png",
+                                                     "res/batdau_click.png",
+                                                     "res/xephang.png",
+                                                     "res/xephang_click.png",
+                                                     "res/dautruong.png",
+                                                     "res/dautruong_click.png",
+                                                     "res/btn_category.png",
+                                                     "res/btn_category_click.png",
+                                                     "res/mystery_box.png",
+                                                     "res/moregame.png",
+                                                     "res/setting.png",
+                                                     "res/setting_click.png",
+                                                     "res/share.png",
+                                                     "res/thongbao.png",
+                                                     "res/setting_dialog.png",
+                                                     "res/framebutton.png",
+                                                     "res/framebutton_click.png",
+                                                     "res/sound.png",
+                                                     "res/mute.png",
+                                                     "res/help_1.png",
+                                                     "res/help_2.png",
+                                                     "res/help_3.png",
+                                                     "res/help_4.png",
+                                                     "res/help_5.png",
+                                                     "res/help_1_disable.png",
+                                                     "res/help_2_disable.png",
+                                                     "res/help_3_disable.png",
+                                                     "res/help_4_disable.png",
+                                                     "res/help_5_disable.png"};
         std::vector<std::string> wrong;
         for (const auto& entry : listing()) {
             if (themed.count(entry.image)) wrong.push_back(entry.image);
@@ -130,7 +149,8 @@ TEST_F(SettingsTest, FirstOpeningShowsSoundOnAndTheDefaultThemeMarked) {
     EXPECT_EQ(dialog->checkMark->getPosition(), Vec2(375, board.height - 490));
     EXPECT_EQ(dialog->checkMark->getLocalZOrder(), 1);
     for (const char* title : {"Sound", "Theme"}) {
-        EXPECT_NE(find([title](const engine::Node* n) { return n->describeText() == title; }), nullptr) << title;
+        EXPECT_NE(find([title](const engine::Node* n) { return n->describeText() == title; }), nullptr)
+            << title;
     }
 }
 
