@@ -1,15 +1,18 @@
 #include "host/AppFactory.h"
 
-#include "host/DemoApplication.h"
+#include "game/app/AppEntry.h"
+#include "game/app/GameApplication.h"
+#include "game/promo/Promoly.h"
+#include "host/HostOptions.h"
 #include "host/ScriptCommands.h"
 
-// Until the game's start-up exists the host runs the engine demo.
-std::unique_ptr<engine::Application> createApplication(const HostOptions&) {
-    return std::make_unique<DemoApplication>();
+engine::Application& createApplication(const HostOptions& options) {
+    Promoly::setServerAddress(options.server);
+    return *AppEntry::start();
 }
 
 void registerApplicationCommands(ScriptCommands& commands) {
     commands.add("notify", [](const std::string&) {
-        return std::string("notify: the engine demo takes no push notifications");
+        return std::string("notify: rounds from push notifications are not built yet");
     });
 }

@@ -1,14 +1,12 @@
 #pragma once
 
-#include <memory>
-
 namespace engine {
 class Application;
 }
 struct HostOptions;
 class ScriptCommands;
 
-// The application the host runs, and the script commands it answers
-// ("notify").
-std::unique_ptr<engine::Application> createApplication(const HostOptions& options);
+// The game's application object (owned by its entry point, as on a phone),
+// configured from the command line, and the script commands it answers.
+engine::Application& createApplication(const HostOptions& options);
 void registerApplicationCommands(ScriptCommands& commands);

@@ -68,10 +68,10 @@ int play(Host& host, const HostOptions& options) {
 
 int run(const HostOptions& options) {
     prepareEngine(options);
-    std::unique_ptr<engine::Application> app = createApplication(options);
-    std::unique_ptr<Host> host = makeHost(*app, options);
+    engine::Application& app = createApplication(options);
+    std::unique_ptr<Host> host = makeHost(app, options);
     if (!host) return kLaunchFailed;
-    if (!app->applicationDidFinishLaunching()) {
+    if (!app.applicationDidFinishLaunching()) {
         engine::Log::print("host: the application did not launch");
         return kLaunchFailed;
     }

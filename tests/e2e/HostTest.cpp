@@ -65,27 +65,37 @@ protected:
     fs::path work_;
 };
 
-TEST_F(HostTest, AScriptTapsAButtonListsTheSceneAndTakesAPicture) {
-    const HostRun run = host("--seed 7",
+TEST_F(HostTest, TheGameStartsOnTheMenuAndTheStartButtonOpensARound) {
+    // No interstitial is loaded, so nothing covers the menu.
+    const HostRun run = host("--seed 7 --ads rewarded,banner",
                              "# a short visit\n"
                              "wait 0.2\n"
-                             "tap-text Play\n"
-                             "wait 0.1\n"
                              "dump-scene\n"
                              "dump-store\n"
-                             "shot frame.png\n"
+                             "shot menu.png\n"
+                             "tap 360 660   # the start button\n"
+                             "wait 2.5\n"
+                             "dump-scene\n"
+                             "shot round.png\n"
                              "quit\n"
                              "this line is never read\n");
     ASSERT_EQ(run.status, 0) << run.err;
-    EXPECT_NE(run.out.find("Button -1 180 365 360 110"), std::string::npos) << run.out;
-    EXPECT_NE(run.out.find("\"Plays: 1\""), std::string::npos) << run.out;
-    EXPECT_NE(run.out.find("demo.plays=1\n"), std::string::npos) << run.out;
-    engine::RefPtr<engine::Image> frame = picture("frame.png");
-    ASSERT_NE(frame.get(), nullptr);
-    EXPECT_EQ(frame->getWidth(), 720);
-    EXPECT_EQ(frame->getHeight(), 1280);
-    EXPECT_EQ(frame->getPixel(10, 10), engine::Color4B(30, 40, 70, 255));      // the background
-    EXPECT_EQ(frame->getPixel(200, 860), engine::Color4B(40, 120, 220, 255));  // the Play button
+    const size_t menu = run.out.find("\"MONEY: 0\"");
+    EXPECT_NE(menu, std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("\nemail=tarnbeck"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("keyCountOpen=1\n"), std::string::npos) << run.out;
+    const size_t round = run.out.find(" MainGame 0 ");
+    EXPECT_NE(round, std::string::npos) << run.out;
+    EXPECT_LT(menu, round);
+    for (const char* name : {"menu.png", "round.png"}) {
+        SCOPED_TRACE(name);
+        engine::RefPtr<engine::Image> frame = picture(name);
+        ASSERT_NE(frame.get(), nullptr);
+        EXPECT_EQ(frame->getWidth(), 720);
+        EXPECT_EQ(frame->getHeight(), 1280);
+        // A drawn screen, not an empty frame: the top and the middle differ.
+        EXPECT_FALSE(frame->getPixel(360, 20) == frame->getPixel(360, 640));
+    }
 }
 
 TEST_F(HostTest, AFailingLineStopsTheRunWithItsNumber) {
@@ -128,7 +138,7 @@ TEST_F(HostTest, TheCommandLineIsChecked) {
         {"--ads rewarded,posters", 2, "--ads: unknown placement \"posters\""},
         {"--exit-after", 2, "--exit-after: a value is missing"},
         {"--script nowhere.txt", 2, "cannot read the script \"nowhere.txt\""},
-        {"--exit-after 1 --ads none --installed com.example.a,com.example.b", 0, "demo: launched"},
+        {"--exit-after 1 --ads none --installed com.example.a,com.example.b", 0, "main: Quorro Mindrung native entry"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.arguments);

@@ -27,7 +27,7 @@ if ! grep -Eq "drew [1-9][0-9]* frames with the (accelerated|software) renderer"
   exit 1
 fi
 
-if ! log=$(run --script "$script"); then
+if ! log=$(run --ads none --script "$script"); then
   echo "$log"
   echo "FAIL: the scripted window run did not exit 0"
   exit 1
