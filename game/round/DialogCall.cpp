@@ -51,6 +51,7 @@ int DialogCall::drawNamedAnswer() const {
 }
 
 std::string DialogCall::answerText(int answer) {
-    static const char* const texts[] = {"Answer is ... A", "Answer is ... B", "Answer is ... C", "Answer is ... D"};
+    static const char* const texts[] = {"Answer is ... A", "Answer is ... B", "Answer is ... C",
+                                        "Answer is ... D"};
     return answer >= 1 && answer <= 4 ? texts[answer - 1] : "";
 }

@@ -42,7 +42,8 @@ bool LifelineDialog::isShown() const { return isVisible() && touchListener && to
 
 void LifelineDialog::open() {
     setVisible(true);
-    Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(touchListener.get(), this);
+    Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(touchListener.get(),
+                                                                                          this);
 }
 
 void LifelineDialog::close() {

@@ -225,9 +225,9 @@ engine::Sprite* MainGame::flyIcon(const char* image, float x, float scaleTime, f
     if (!icon) return nullptr;
     icon->setPosition(x, 810);
     addChild(icon);
-    engine::Spawn* flight = engine::Spawn::create(engine::ScaleTo::create(scaleTime, 10),
-                                                  engine::FadeOut::create(fadeTime),
-                                                  engine::MoveTo::create(moveTime, Vec2(360, 500)));
+    engine::Spawn* flight =
+        engine::Spawn::create(engine::ScaleTo::create(scaleTime, 10), engine::FadeOut::create(fadeTime),
+                              engine::MoveTo::create(moveTime, Vec2(360, 500)));
     engine::CallFunc* landed = engine::CallFunc::create([icon, then] {
         if (then) then();
         icon->removeFromParent();
@@ -251,10 +251,12 @@ void MainGame::buildLifelineDialogs() {
 }
 
 void MainGame::armLifelines() {
-    btn5050->addTouchEventListener([this](engine::Ref*, TouchType type) { on5050Touch(static_cast<int>(type)); });
+    btn5050->addTouchEventListener(
+        [this](engine::Ref*, TouchType type) { on5050Touch(static_cast<int>(type)); });
     btnAudience->addTouchEventListener(
         [this](engine::Ref*, TouchType type) { onAudienceTouch(static_cast<int>(type)); });
-    btnCall->addTouchEventListener([this](engine::Ref*, TouchType type) { onCallTouch(static_cast<int>(type)); });
+    btnCall->addTouchEventListener(
+        [this](engine::Ref*, TouchType type) { onCallTouch(static_cast<int>(type)); });
     btnAskFriends->addTouchEventListener(
         [this](engine::Ref*, TouchType type) { onAskFriendsTouch(static_cast<int>(type)); });
 }

@@ -55,8 +55,8 @@ protected:
 
     bool iconFlying(const char* image) const {
         return find([image](const engine::Node* node) {
-                   return std::string(node->getClassName()) == "Sprite" && node->describeImage().find(image) !=
-                                                                                std::string::npos;
+                   return std::string(node->getClassName()) == "Sprite" &&
+                          node->describeImage().find(image) != std::string::npos;
                }) != nullptr;
     }
 
@@ -190,7 +190,7 @@ TEST_F(LifelineTest, AudienceWithoutFiftyFiftyAddsUpToAHundredAndFavoursTheRight
 TEST_F(LifelineTest, AudienceDrawOfAHundredForALeavesNothingToTheOthers) {
     startQuestion();
     struct Case {
-        bool swapped;   // r at most 9: the largest share moves to the right answer
+        bool swapped;  // r at most 9: the largest share moves to the right answer
         Shares shown;
     };
     round->trueAnswer = 3;
@@ -263,7 +263,8 @@ TEST_P(LifelineAfterTheClockTest, KeepsTheAnswersShut) {
 }
 
 INSTANTIATE_TEST_SUITE_P(AudienceAndCall, LifelineAfterTheClockTest,
-                         ::testing::Values(testsupport::RoundFixture::kAudienceX, testsupport::RoundFixture::kCallX));
+                         ::testing::Values(testsupport::RoundFixture::kAudienceX,
+                                           testsupport::RoundFixture::kCallX));
 
 // Phone a friend over the friend's draw: 1..9 names the right answer, 10 a
 // wrong one (the one a 50:50 left, when it has been used).
@@ -297,7 +298,9 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(FriendCase{"right_without_5050", false, true, {"Answer is ... C"}},
                       FriendCase{"right_after_5050", true, true, {"Answer is ... C"}},
                       FriendCase{"wrong_after_5050", true, false, {"Answer is ... A"}},
-                      FriendCase{"wrong_without_5050", false, false,
+                      FriendCase{"wrong_without_5050",
+                                 false,
+                                 false,
                                  {"Answer is ... A", "Answer is ... B", "Answer is ... D"}}),
     [](const ::testing::TestParamInfo<FriendCase>& info) { return std::string(info.param.name); });
 
@@ -315,7 +318,9 @@ TEST_F(LifelineTest, FriendDialogOpensASecondAfterTheTouchWithAnEmptyAnswerLine)
     EXPECT_EQ(round->callDialog->answerLabel->getString(), "");
     answer(round->trueAnswer);
     EXPECT_EQ(round->state, MainGame::kQuestionRunning) << "the dialog swallows touches to the round";
-    tapNode(find([](const engine::Node* node) { return node->describeImage().find("audience1.png") != std::string::npos; }));
+    tapNode(find([](const engine::Node* node) {
+        return node->describeImage().find("audience1.png") != std::string::npos;
+    }));
     const std::string first = round->callDialog->answerLabel->getString();
     EXPECT_EQ(first.rfind("Answer is ... ", 0), 0u) << first;
     tapNode(round->callDialog->getBtnClose());

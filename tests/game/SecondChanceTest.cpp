@@ -29,7 +29,9 @@ protected:
     static int rewardState() { return DataGameManager::getInstance()->rewardState; }
     plugins::DesktopAdMob& adMob() { return plugins::Plugins::desktop().adMob(); }
     bool offerShown() const { return round->answerAgainDialog->isVisible(); }
-    std::string chosenImage() const { return round->answerButtons[static_cast<size_t>(chosen - 1)]->describeImage(); }
+    std::string chosenImage() const {
+        return round->answerButtons[static_cast<size_t>(chosen - 1)]->describeImage();
+    }
 
     // Answers wrong with the offer's draw coming out at most 7.
     void getOffer() {
@@ -76,7 +78,9 @@ INSTANTIATE_TEST_SUITE_P(Answers, OfferTest,
                                            OfferCase{"wrong_draw_8", true, "all", 8, false},
                                            OfferCase{"wrong_without_rewarded_ad", true, "banner", 1, false},
                                            OfferCase{"right_answer", false, "all", 1, false}),
-                         [](const ::testing::TestParamInfo<OfferCase>& info) { return std::string(info.param.name); });
+                         [](const ::testing::TestParamInfo<OfferCase>& info) {
+                             return std::string(info.param.name);
+                         });
 
 TEST_F(SecondChanceTest, OfferStopsTheClockAndKeepsTheChoiceMarked) {
     getOffer();
@@ -139,7 +143,9 @@ class RefusalTest : public SecondChanceTest, public ::testing::WithParamInterfac
 TEST_P(RefusalTest, RevealsTheWrongAnswerOnTheNextTick) {
     getOffer();
     switch (GetParam().how) {
-        case Refusal::No: tapNode(round->answerAgainDialog->getBtnTwo()); break;
+        case Refusal::No:
+            tapNode(round->answerAgainDialog->getBtnTwo());
+            break;
         case Refusal::ClosedEarly:
             acceptOffer();
             ASSERT_TRUE(adMob().finish(plugins::AdOutcome::Close));

@@ -6,10 +6,10 @@
 #include <string>
 
 #include "engine/base/RefPtr.h"
-#include "engine/ui/Button.h"
 #include "engine/media/Image.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/Log.h"
+#include "engine/ui/Button.h"
 #include "game/data/DataGameManager.h"
 #include "game/round/MainGame.h"
 #include "game/social/TBShareListener.h"
@@ -30,7 +30,9 @@ protected:
     }
 
     static TBShareListener* listener() { return TBShareListener::getInstance(); }
-    static bool exists(const std::string& path) { return engine::FileUtils::getInstance()->isFileExist(path); }
+    static bool exists(const std::string& path) {
+        return engine::FileUtils::getInstance()->isFileExist(path);
+    }
     static bool loggedExactly(const std::string& line) {
         const auto& lines = engine::Log::captured();
         return std::find(lines.begin(), lines.end(), line) != lines.end();
@@ -101,15 +103,18 @@ INSTANTIATE_TEST_SUITE_P(
                 "SharePlugin::onShareState fail, error:com.facebook.Messenger: share failed"},
         Outcome{"other_failure_round", 4, "share failed", true, true, 0, true,
                 "SharePlugin::onShareState fail, error:share failed"},
-        Outcome{"failure_without_error", 4, "", true, true, 0, false, "SharePlugin::onShareState fail, error:"},
+        Outcome{"failure_without_error", 4, "", true, true, 0, false,
+                "SharePlugin::onShareState fail, error:"},
         Outcome{"cancelled_image", 5, "", true, true, 0, false, "SharePlugin::onShareState cancelled"},
         Outcome{"cancelled_link", 5, "", true, false, 0, true, "SharePlugin::onShareState cancelled"},
         Outcome{"none", 0, "", true, true, 0, true, "SharePlugin::onShareState none"},
         Outcome{"unknown", 1, "", true, true, 0, true, "SharePlugin::onShareState unkonw"},
         Outcome{"begin", 2, "", true, true, 0, true, "SharePlugin::onShareState begin"},
         Outcome{"panel_shown", 6, "", true, true, 0, true, "SharePlugin::onShareState show pancel 7"},
-        Outcome{"panel_selected", 7, "", true, true, 0, true, "SharePlugin::onShareState show pancel selected 7"},
-        Outcome{"panel_cancelled", 8, "", true, true, 0, true, "SharePlugin::onShareState show pancel cancelled 7"},
+        Outcome{"panel_selected", 7, "", true, true, 0, true,
+                "SharePlugin::onShareState show pancel selected 7"},
+        Outcome{"panel_cancelled", 8, "", true, true, 0, true,
+                "SharePlugin::onShareState show pancel cancelled 7"},
         Outcome{"other_state", 42, "", true, true, 0, true, "SharePlugin::onShareState"}),
     [](const ::testing::TestParamInfo<Outcome>& info) { return std::string(info.param.name); });
 
@@ -145,8 +150,8 @@ TEST_F(ShareTest, AskFriendsSharesAPictureOfTheQuestionBoardAndDeletesItAfterThe
     EXPECT_EQ(shot->getWidth(), 720);
     EXPECT_EQ(shot->getHeight(), 1080);
     EXPECT_TRUE(shot->hasAlphaChannel());
-    engine::RefPtr<engine::Image> background(
-        engine::Image::createWithImageData(files->getDataFromFile(files->fullPathForFilename("res/background.png"))));
+    engine::RefPtr<engine::Image> background(engine::Image::createWithImageData(
+        files->getDataFromFile(files->fullPathForFilename("res/background.png"))));
     ASSERT_TRUE(background);
     // The picture holds the screen without its top 200 units: design point
     // (x, y) is its pixel (x, 1080 - y), and the background's (x, 1280 - y).
