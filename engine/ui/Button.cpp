@@ -72,7 +72,11 @@ void Button::loadTextures(const std::string& normal, const std::string& pressed,
 void Button::loadTextureNormal(const std::string& file) {
     loadImage(normal_, file);
     setContentSize(normal_.texture ? normal_.texture->getContentSize() : Size());
-    if (title_) title_->setPosition(getContentSize().width / 2, getContentSize().height / 2);
+}
+
+void Button::setContentSize(const Size& size) {
+    Node::setContentSize(size);
+    if (title_) title_->setPosition(size.width / 2, size.height / 2);
 }
 
 void Button::loadTexturePressed(const std::string& file) { loadImage(pressed_, file); }

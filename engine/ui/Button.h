@@ -34,6 +34,9 @@ public:
     bool init(const std::string& normal, const std::string& pressed, const std::string& disabled);
     const char* getClassName() const override { return "Button"; }
 
+    // A button without a picture takes its size from here; the title stays centred.
+    void setContentSize(const Size& size) override;
+
     void loadTextures(const std::string& normal, const std::string& pressed, const std::string& disabled);
     void loadTextureNormal(const std::string& file);
     void loadTexturePressed(const std::string& file);

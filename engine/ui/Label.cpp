@@ -95,35 +95,41 @@ void Label::layout() {
                         dimensions_.height > 0 ? dimensions_.height : height));
 }
 
-Texture* Label::renderedTexture() {
-    if (texture_ || lines_.empty()) return texture_.get();
-    TTF_Font* font = fontFor(fontFile_, size_);
-    const Size size = getContentSize();
-    const int width = std::max(1, static_cast<int>(std::ceil(size.width)));
-    const int height = std::max(1, static_cast<int>(std::ceil(size.height)));
+Texture* Label::renderedTexture(float rasterScale) {
+    if ((texture_ && rasterScale == rasterScale_) || lines_.empty()) return texture_.get();
+    TTF_Font* font = fontFor(fontFile_, size_ * rasterScale);
     if (!font) return nullptr;
+    const Size size = getContentSize();
+    const int width = std::max(1, static_cast<int>(std::ceil(size.width * rasterScale)));
+    const int height = std::max(1, static_cast<int>(std::ceil(size.height * rasterScale)));
     SDL_Surface* canvas = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
     if (!canvas) return nullptr;
     SDL_FillRect(canvas, nullptr, SDL_MapRGBA(canvas->format, 255, 255, 255, 0));
+    const float lineStep = (TTF_FontLineSkip(font) + lineSpacing_ * rasterScale);
     for (size_t i = 0; i < lines_.size(); ++i) {
         if (lines_[i].empty()) continue;
         SDL_Surface* line = TTF_RenderUTF8_Blended(font, lines_[i].c_str(), SDL_Color{255, 255, 255, 255});
         if (!line) continue;
         SDL_SetSurfaceBlendMode(line, SDL_BLENDMODE_NONE);
         int x = 0;
-        if (alignment_ == TextHAlignment::CENTER) x = (width - lineWidths_[i]) / 2;
-        if (alignment_ == TextHAlignment::RIGHT) x = width - lineWidths_[i];
-        SDL_Rect target{x, static_cast<int>(i * (lineHeight_ + lineSpacing_)), line->w, line->h};
+        if (alignment_ == TextHAlignment::CENTER) x = (width - line->w) / 2;
+        if (alignment_ == TextHAlignment::RIGHT) x = width - line->w;
+        SDL_Rect target{x, static_cast<int>(i * lineStep), line->w, line->h};
         SDL_BlitSurface(line, nullptr, canvas, &target);
         SDL_FreeSurface(line);
     }
     texture_ = Texture::createWithSurface(canvas, "label:" + text_);
+    rasterScale_ = rasterScale;
     return texture_.get();
 }
 
 void Label::draw(Renderer* renderer, const AffineTransform& world, uint8_t opacity, const Color3B& color) {
     if (!renderer) return;
-    Texture* texture = renderedTexture();
+    // Text drawn larger than its size (a scaled button title) is rasterised at
+    // the drawn size, in half steps, so it stays sharp.
+    const float magnification = std::sqrt(world.a * world.a + world.b * world.b);
+    const float rasterScale = std::clamp(std::round(magnification * 2) / 2, 1.0f, 4.0f);
+    Texture* texture = renderedTexture(rasterScale);
     if (!texture) return;
     Rect source(0, 0, static_cast<float>(texture->getPixelsWide()), static_cast<float>(texture->getPixelsHigh()));
     renderer->drawTexture(texture, source, getContentSize(), world, Color4B(color.r, color.g, color.b, opacity));

@@ -51,7 +51,7 @@ public:
 
 private:
     void layout();
-    Texture* renderedTexture();
+    Texture* renderedTexture(float rasterScale);
 
     std::string text_;
     std::string fontFile_;
@@ -64,6 +64,7 @@ private:
     std::vector<int> lineWidths_;
     int lineHeight_ = 0;
     RefPtr<Texture> texture_;
+    float rasterScale_ = 1;
 };
 
 }  // namespace engine
