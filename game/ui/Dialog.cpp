@@ -10,16 +10,7 @@
 
 using engine::Button;
 
-Dialog* Dialog::create(const char* boardFile) {
-    auto* dialog = new Dialog();
-    if (!dialog->initDimmedLayer()) {
-        delete dialog;
-        return nullptr;
-    }
-    dialog->autorelease();
-    dialog->initRenderer(boardFile);
-    return dialog;
-}
+Dialog* Dialog::create(const char* boardFile) { return build<Dialog>(boardFile, false); }
 
 bool Dialog::initDimmedLayer() { return initWithColor(engine::Color4B(0, 0, 0, 170)); }
 

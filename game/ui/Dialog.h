@@ -46,6 +46,21 @@ public:
     engine::Button* getBtnX() const { return btnX; }
 
 protected:
+    // Builds a dialog of class T: the dimmed layer, handed to reference
+    // counting, then T's own initRenderer with the board (and, with
+    // `closeButton`, T's close button). Null when the layer cannot be made.
+    template <typename T>
+    static T* build(const char* boardFile, bool closeButton) {
+        T* dialog = new T();
+        if (!dialog->initDimmedLayer()) {
+            delete dialog;
+            return nullptr;
+        }
+        dialog->autorelease();
+        dialog->initRenderer(boardFile);
+        if (closeButton) dialog->createBtnX();
+        return dialog;
+    }
     // Black at alpha 170 over the whole window.
     bool initDimmedLayer();
     // A text button with the theme's frame images, added to the board.

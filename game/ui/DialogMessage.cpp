@@ -7,17 +7,7 @@
 
 using engine::Button;
 
-DialogMessage* DialogMessage::create(const char* frameFile) {
-    auto* dialog = new DialogMessage();
-    if (!dialog->initDimmedLayer()) {
-        delete dialog;
-        return nullptr;
-    }
-    dialog->autorelease();
-    dialog->initRenderer(frameFile);
-    dialog->createBtnX();
-    return dialog;
-}
+DialogMessage* DialogMessage::create(const char* frameFile) { return build<DialogMessage>(frameFile, true); }
 
 void DialogMessage::createBtnX() {
     btnX = Button::create("res/promoly/xClose.png");

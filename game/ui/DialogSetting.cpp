@@ -24,17 +24,7 @@ constexpr float kSlideSeconds = 1.0f;
 constexpr int kThemeSpacing = 225;
 }  // namespace
 
-DialogSetting* DialogSetting::create(const char* boardFile) {
-    auto* dialog = new DialogSetting();
-    if (!dialog->initDimmedLayer()) {
-        delete dialog;
-        return nullptr;
-    }
-    dialog->autorelease();
-    dialog->initRenderer(boardFile);
-    dialog->createBtnX();
-    return dialog;
-}
+DialogSetting* DialogSetting::create(const char* boardFile) { return build<DialogSetting>(boardFile, true); }
 
 DialogSetting::~DialogSetting() = default;
 
