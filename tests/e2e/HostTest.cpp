@@ -98,6 +98,27 @@ TEST_F(HostTest, TheGameStartsOnTheMenuAndTheStartButtonOpensARound) {
     }
 }
 
+TEST_F(HostTest, ScriptLinesAnswerThePlatformOverlay) {
+    // The seed draws an interstitial at launch; the leaderboard needs a sign-in.
+    const HostRun run = host("--seed 7",
+                             "wait 0.2\n"
+                             "ad close\n"
+                             "tap 360 380     # the leaderboard button\n"
+                             "tap-text Sign In\n"
+                             "signin ok\n"
+                             "wait 0.1\n"
+                             "dump-scene\n"
+                             "shot leaderboard.png\n"
+                             "tap-text Close\n"
+                             "ad close\n");
+    // The last line fails: no ad is on screen any more.
+    EXPECT_EQ(run.status, 2);
+    EXPECT_NE(run.err.find("line 10: "), std::string::npos) << run.err;
+    EXPECT_NE(run.out.find("PlatformOverlay"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("\"Goldvane\""), std::string::npos) << run.out;
+    EXPECT_NE(picture("leaderboard.png").get(), nullptr);
+}
+
 TEST_F(HostTest, AFailingLineStopsTheRunWithItsNumber) {
     struct Case {
         const char* line;

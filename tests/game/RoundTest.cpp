@@ -5,6 +5,7 @@
 #include "engine/base/Director.h"
 #include "engine/base/Scene.h"
 #include "engine/base/Sprite.h"
+#include "engine/media/AudioEngine.h"
 #include "engine/platform/UserDefault.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
@@ -181,6 +182,30 @@ TEST_F(RoundTest, ShareOnTheResultDialogSharesOnceAndLeavesItOpen) {
     tapNode(round->resultDialog->getBtnTwo());
     EXPECT_EQ(plugins::Plugins::desktop().share().calls().lines().size(), before + 1);
     EXPECT_TRUE(round->resultDialog->isShown());
+}
+
+TEST_F(RoundTest, SoundEffectsPlayOnlyWhileEffectsAreOn) {
+    struct Case {
+        int effectOn;
+        std::vector<std::string> expected;
+    };
+    for (const Case& c : {Case{1, {"sound/correct.mp3", "sound/wrong.mp3", "sound/claps.mp3"}}, Case{0, {}}}) {
+        SCOPED_TRACE(c.effectOn);
+        Director::getInstance()->reset();
+        engine::AudioEngine::reset();
+        DataGameManager::getInstance()->isEffectOn = c.effectOn;
+        Director::getInstance()->runWithScene(MainGame::createScene());
+        round = runningLayer<MainGame>();
+        ASSERT_TRUE(runUntil(MainGame::kQuestionRunning));
+        answer(round->trueAnswer);
+        ASSERT_TRUE(runUntil(MainGame::kQuestionRunning));
+        answer(wrongAnswer());
+        finish();
+        std::vector<std::string> played = engine::AudioEngine::effectsPlayed();
+        std::vector<std::string> expected = c.expected;
+        if (c.effectOn) expected.insert(expected.begin(), "sound/count_down.mp3");
+        EXPECT_EQ(played, expected);
+    }
 }
 
 // How a round ends, and what it pays.
