@@ -1,11 +1,12 @@
 #!/usr/bin/env python3
 """Checks the built assets against the picture manifest, the pictures the
-system's description names and the pictures the game code names.
+project's shared design documents name and the pictures the game code names.
 
-Usage: test_assets.py --assets DIR [--spec FILE] [--game DIR]
+Usage: test_assets.py --assets DIR [--docs DIR] [--game DIR]
 """
 
 import argparse
+import glob
 import os
 import re
 import sys
@@ -22,7 +23,7 @@ THEME_PREFIX = "res/" + manifest.CHRISTMAS_FOLDER
 PNG_SIGNATURE = b"\x89PNG\r\n\x1a\n"
 CODE_SUFFIXES = (".cpp", ".h", ".hpp", ".cc")
 
-ARGS = argparse.Namespace(assets=None, spec=None, game=None)
+ARGS = argparse.Namespace(assets=None, docs=None, game=None)
 
 
 def required_files(name, pictures):
@@ -117,11 +118,14 @@ class BuiltAssetsTest(unittest.TestCase):
         names = [p.name for p in manifest.PICTURES]
         self.assertEqual(len(names), len(set(names)))
 
-    def test_pictures_named_by_the_specification(self):
-        if not ARGS.spec or not os.path.isfile(ARGS.spec):
-            self.skipTest(f"description not found at {ARGS.spec}; its picture names are not checked")
-        with open(ARGS.spec, encoding="utf-8") as f:
-            names = names_in_text(f.read())
+    def test_pictures_named_in_the_design_documents(self):
+        documents = sorted(glob.glob(os.path.join(ARGS.docs, "*.md"))) if ARGS.docs else []
+        if not documents:
+            self.skipTest(f"no design documents in {ARGS.docs}; their picture names are not checked")
+        names = set()
+        for document in documents:
+            with open(document, encoding="utf-8") as f:
+                names |= set(names_in_text(f.read()))
         self.assertGreater(len(names), 100)
         self._check_names(names)
 
@@ -149,7 +153,7 @@ class BuiltAssetsTest(unittest.TestCase):
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--assets", required=True)
-    parser.add_argument("--spec")
+    parser.add_argument("--docs")
     parser.add_argument("--game")
     args, rest = parser.parse_known_args()
     ARGS.__dict__.update(vars(args))
