@@ -78,8 +78,7 @@ void EventDispatcher::touchBegan(int id, const Vec2& location) {
     if (!enabled_) return;
     auto touch = std::make_shared<Touch>(id, location);
     touches_[id] = touch;
-    std::vector<RefPtr<EventListenerTouchOneByOne>>& claimers = claims_[id];
-    claimers.clear();
+    claims_[id].clear();
     Event event(Event::Type::TOUCH);
     for (auto& listener : listenersByPriority()) {
         Node* node = listener->node_;
