@@ -116,7 +116,8 @@ TEST_F(StartupTest, TimeInTheBackgroundCountsOnlyDuringARound) {
 
     data->isPlaying = true;
     app->applicationDidEnterBackground();
-    std::this_thread::sleep_for(std::chrono::milliseconds(2900));
+    // 2.6 s away: truncated to whole seconds, with room for a slow machine.
+    std::this_thread::sleep_for(std::chrono::milliseconds(2600));
     app->applicationWillEnterForeground();
     EXPECT_GT(data->lastTimePlaying, 0);
     EXPECT_EQ(data->deltaTime, 2);
