@@ -50,8 +50,8 @@ void ActionManager::removeAllActions() {
 }
 
 size_t ActionManager::getNumberOfRunningActionsInTarget(const Node* target) const {
-    return static_cast<size_t>(
-        std::count_if(entries_.begin(), entries_.end(), [target](const auto& e) { return e->target == target; }));
+    return static_cast<size_t>(std::count_if(entries_.begin(), entries_.end(),
+                                             [target](const auto& e) { return e->target == target; }));
 }
 
 void ActionManager::pauseTarget(const Node* target) { pausedTargets_.insert(target); }

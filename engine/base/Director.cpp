@@ -28,7 +28,9 @@ void Director::replaceScene(Scene* scene) {
     if (scene) nextScene_ = scene;
 }
 
-bool Director::isInTransition() const { return dynamic_cast<TransitionFade*>(runningScene_.get()) != nullptr; }
+bool Director::isInTransition() const {
+    return dynamic_cast<TransitionFade*>(runningScene_.get()) != nullptr;
+}
 
 void Director::setNextScene() {
     RefPtr<Scene> next = nextScene_;

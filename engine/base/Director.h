@@ -16,7 +16,6 @@ namespace engine {
 
 class Renderer;
 
-
 // Owns the running scene, the scheduler, the action manager, the event
 // dispatcher, the view and the main-thread task queue. One frame, mainLoop(dt):
 // main-thread tasks, schedules, actions, a pending scene change, rendering when

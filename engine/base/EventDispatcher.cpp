@@ -25,7 +25,8 @@ void numberInDrawingOrder(Node* node, std::unordered_map<const Node*, int>& orde
 }
 }  // namespace
 
-void EventDispatcher::addEventListenerWithSceneGraphPriority(EventListenerTouchOneByOne* listener, Node* node) {
+void EventDispatcher::addEventListenerWithSceneGraphPriority(EventListenerTouchOneByOne* listener,
+                                                             Node* node) {
     if (!listener || !node || listener->node_) return;
     listener->node_ = node;
     listeners_.emplace_back(listener);
@@ -55,7 +56,8 @@ void EventDispatcher::removeAllEventListeners() {
 }
 
 bool EventDispatcher::hasListenersFor(const Node* node) const {
-    return std::any_of(listeners_.begin(), listeners_.end(), [node](const auto& l) { return l->node_ == node; });
+    return std::any_of(listeners_.begin(), listeners_.end(),
+                       [node](const auto& l) { return l->node_ == node; });
 }
 
 std::vector<RefPtr<EventListenerTouchOneByOne>> EventDispatcher::listenersByPriority() const {
@@ -97,7 +99,9 @@ void EventDispatcher::touchMoved(int id, const Vec2& location) { deliver(id, loc
 
 void EventDispatcher::touchEnded(int id, const Vec2& location) { deliver(id, location, Phase::ENDED); }
 
-void EventDispatcher::touchCancelled(int id, const Vec2& location) { deliver(id, location, Phase::CANCELLED); }
+void EventDispatcher::touchCancelled(int id, const Vec2& location) {
+    deliver(id, location, Phase::CANCELLED);
+}
 
 void EventDispatcher::deliver(int id, const Vec2& location, Phase phase) {
     auto found = touches_.find(id);

@@ -11,7 +11,6 @@
 
 namespace engine {
 
-
 class Node;
 
 // Delivers touches to one-by-one listeners bound to nodes (scene-graph

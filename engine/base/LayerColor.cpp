@@ -33,7 +33,8 @@ bool LayerColor::initWithColor(const Color4B& color, float width, float height) 
     return true;
 }
 
-void LayerColor::draw(Renderer* renderer, const AffineTransform& world, uint8_t opacity, const Color3B& color) {
+void LayerColor::draw(Renderer* renderer, const AffineTransform& world, uint8_t opacity,
+                      const Color3B& color) {
     if (renderer) renderer->fillRect(getContentSize(), world, Color4B(color.r, color.g, color.b, opacity));
 }
 

@@ -13,7 +13,8 @@ public:
     bool initWithColor(const Color4B& color);
     bool initWithColor(const Color4B& color, float width, float height);
     const char* getClassName() const override { return "LayerColor"; }
-    void draw(Renderer* renderer, const AffineTransform& world, uint8_t opacity, const Color3B& color) override;
+    void draw(Renderer* renderer, const AffineTransform& world, uint8_t opacity,
+              const Color3B& color) override;
 };
 
 }  // namespace engine

@@ -51,7 +51,10 @@ public:
     const Size& getContentSize() const { return contentSize_; }
 
     void setScale(float scale) { scaleX_ = scaleY_ = scale; }
-    void setScale(float sx, float sy) { scaleX_ = sx; scaleY_ = sy; }
+    void setScale(float sx, float sy) {
+        scaleX_ = sx;
+        scaleY_ = sy;
+    }
     void setScaleX(float sx) { scaleX_ = sx; }
     void setScaleY(float sy) { scaleY_ = sy; }
     float getScale() const { return scaleX_; }
@@ -135,7 +138,8 @@ public:
     virtual void visit(Renderer* renderer, const AffineTransform& parentToWorld, uint8_t parentOpacity,
                        const Color3B& parentColor);
     // Draws this node alone; `world` maps its own space to the target.
-    virtual void draw(Renderer* renderer, const AffineTransform& world, uint8_t opacity, const Color3B& color);
+    virtual void draw(Renderer* renderer, const AffineTransform& world, uint8_t opacity,
+                      const Color3B& color);
 
     // What scene listings show: the image file and the text a node displays.
     virtual std::string describeImage() const { return ""; }

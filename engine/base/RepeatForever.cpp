@@ -2,7 +2,9 @@
 
 namespace engine {
 
-RepeatForever* RepeatForever::create(ActionInterval* inner) { return createAutoreleased<RepeatForever>(inner); }
+RepeatForever* RepeatForever::create(ActionInterval* inner) {
+    return createAutoreleased<RepeatForever>(inner);
+}
 
 bool RepeatForever::init(ActionInterval* inner) {
     if (!inner || inner->getDuration() <= 0) return false;

@@ -17,8 +17,8 @@ class Ref;
 // unscheduled inside a callback gets no further call, even later in the frame.
 class Scheduler {
 public:
-    void schedule(const std::function<void(float)>& callback, Ref* target, float interval, const std::string& key,
-                  bool paused);
+    void schedule(const std::function<void(float)>& callback, Ref* target, float interval,
+                  const std::string& key, bool paused);
     void unschedule(const std::string& key, const Ref* target);
     void unscheduleAllForTarget(const Ref* target);
     void unscheduleAll();

@@ -2,7 +2,9 @@
 
 namespace engine {
 
-Sequence* Sequence::create(const std::vector<Action*>& actions) { return createAutoreleased<Sequence>(actions); }
+Sequence* Sequence::create(const std::vector<Action*>& actions) {
+    return createAutoreleased<Sequence>(actions);
+}
 
 bool Sequence::init(const std::vector<Action*>& actions) {
     double total = 0;

@@ -26,7 +26,8 @@ public:
     Texture* getTexture() const { return texture_.get(); }
     const std::string& getFileName() const { return file_; }
 
-    void draw(Renderer* renderer, const AffineTransform& world, uint8_t opacity, const Color3B& color) override;
+    void draw(Renderer* renderer, const AffineTransform& world, uint8_t opacity,
+              const Color3B& color) override;
     std::string describeImage() const override { return file_; }
 
 private:

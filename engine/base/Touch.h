@@ -7,7 +7,8 @@ namespace engine {
 // One finger, with its locations in design units (world space).
 class Touch {
 public:
-    Touch(int id, const Vec2& location) : id_(id), start_(location), previous_(location), location_(location) {}
+    Touch(int id, const Vec2& location)
+        : id_(id), start_(location), previous_(location), location_(location) {}
 
     int getID() const { return id_; }
     const Vec2& getLocation() const { return location_; }

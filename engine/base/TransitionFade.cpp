@@ -49,7 +49,8 @@ void TransitionFade::visit(Renderer* renderer, const AffineTransform& parentToWo
     if (shown) shown->visit(renderer, parentToWorld, parentOpacity, parentColor);
     const double cover = firstHalf ? progress * 2 : (1 - progress) * 2;
     const auto alpha = static_cast<uint8_t>(std::clamp(cover, 0.0, 1.0) * 255 + 0.5);
-    if (renderer) renderer->fillRect(getContentSize(), parentToWorld, Color4B(color_.r, color_.g, color_.b, alpha));
+    if (renderer)
+        renderer->fillRect(getContentSize(), parentToWorld, Color4B(color_.r, color_.g, color_.b, alpha));
 }
 
 }  // namespace engine

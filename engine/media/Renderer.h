@@ -16,8 +16,8 @@ public:
 
     // Draws the `source` rectangle of the texture (in texture pixels, origin top
     // left) stretched over the quad, tinted by `tint` (alpha = opacity).
-    virtual void drawTexture(Texture* texture, const Rect& source, const Size& size, const AffineTransform& world,
-                             const Color4B& tint) = 0;
+    virtual void drawTexture(Texture* texture, const Rect& source, const Size& size,
+                             const AffineTransform& world, const Color4B& tint) = 0;
     virtual void fillRect(const Size& size, const AffineTransform& world, const Color4B& color) = 0;
 };
 

@@ -14,7 +14,8 @@ int TextLayout::measure(TTF_Font* font, const std::string& line) {
 }
 
 namespace {
-void wrapParagraph(TTF_Font* font, const std::string& paragraph, float maxWidth, std::vector<std::string>& lines) {
+void wrapParagraph(TTF_Font* font, const std::string& paragraph, float maxWidth,
+                   std::vector<std::string>& lines) {
     std::istringstream words(paragraph);
     std::string word;
     std::string line;
@@ -36,7 +37,8 @@ std::vector<std::string> TextLayout::wrap(TTF_Font* font, const std::string& tex
     std::string::size_type start = 0;
     while (true) {
         std::string::size_type end = text.find('\n', start);
-        std::string paragraph = text.substr(start, end == std::string::npos ? std::string::npos : end - start);
+        std::string paragraph =
+            text.substr(start, end == std::string::npos ? std::string::npos : end - start);
         if (maxWidth > 0) {
             wrapParagraph(font, paragraph, maxWidth, lines);
         } else {

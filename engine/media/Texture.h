@@ -24,7 +24,9 @@ public:
     SDL_Surface* getSurface() const { return surface_; }
     int getPixelsWide() const;
     int getPixelsHigh() const;
-    Size getContentSize() const { return Size(static_cast<float>(getPixelsWide()), static_cast<float>(getPixelsHigh())); }
+    Size getContentSize() const {
+        return Size(static_cast<float>(getPixelsWide()), static_cast<float>(getPixelsHigh()));
+    }
     const std::string& getName() const { return name_; }
     uint64_t getId() const { return id_; }
 

@@ -1,10 +1,11 @@
 #include "engine/platform/FileUtils.h"
 
+#include <unistd.h>
+
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <unistd.h>
 
 #include "engine/platform/Log.h"
 

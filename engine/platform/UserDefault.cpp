@@ -100,7 +100,8 @@ void UserDefault::write(const char* key, const std::string& value) {
     }
     sqlite3_bind_text(stmt, 1, key, -1, SQLITE_TRANSIENT);
     sqlite3_bind_text(stmt, 2, value.c_str(), static_cast<int>(value.size()), SQLITE_TRANSIENT);
-    if (sqlite3_step(stmt) != SQLITE_DONE) Log::print("UserDefault: cannot store %s: %s", key, sqlite3_errmsg(db_));
+    if (sqlite3_step(stmt) != SQLITE_DONE)
+        Log::print("UserDefault: cannot store %s: %s", key, sqlite3_errmsg(db_));
     sqlite3_finalize(stmt);
 }
 
@@ -157,7 +158,8 @@ void UserDefault::deleteValueForKey(const char* key) {
 std::vector<std::pair<std::string, std::string>> UserDefault::entries() {
     std::vector<std::pair<std::string, std::string>> result;
     sqlite3_stmt* stmt = nullptr;
-    if (!db_ || sqlite3_prepare_v2(db_, "SELECT key, value FROM data ORDER BY key", -1, &stmt, nullptr) != SQLITE_OK) {
+    if (!db_ || sqlite3_prepare_v2(db_, "SELECT key, value FROM data ORDER BY key", -1, &stmt, nullptr) !=
+                    SQLITE_OK) {
         return result;
     }
     while (sqlite3_step(stmt) == SQLITE_ROW) {

@@ -41,7 +41,8 @@ bool Button::init(const std::string& normal, const std::string& pressed, const s
         highlighted_ = false;
         report(TouchEventType::CANCELED);
     };
-    Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener_.get(), this);
+    Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener_.get(),
+                                                                                          this);
     return true;
 }
 
@@ -63,7 +64,8 @@ void Button::loadImage(Image& image, const std::string& file) {
     image.texture = file.empty() ? nullptr : TextureCache::getInstance()->addImage(file);
 }
 
-void Button::loadTextures(const std::string& normal, const std::string& pressed, const std::string& disabled) {
+void Button::loadTextures(const std::string& normal, const std::string& pressed,
+                          const std::string& disabled) {
     loadTextureNormal(normal);
     loadTexturePressed(pressed);
     loadTextureDisabled(disabled);
@@ -134,8 +136,10 @@ void Button::draw(Renderer* renderer, const AffineTransform& world, uint8_t opac
     const Image& image = shownImage();
     if (!renderer || !image.texture) return;
     Texture* texture = image.texture.get();
-    Rect source(0, 0, static_cast<float>(texture->getPixelsWide()), static_cast<float>(texture->getPixelsHigh()));
-    renderer->drawTexture(texture, source, getContentSize(), world, Color4B(color.r, color.g, color.b, opacity));
+    Rect source(0, 0, static_cast<float>(texture->getPixelsWide()),
+                static_cast<float>(texture->getPixelsHigh()));
+    renderer->drawTexture(texture, source, getContentSize(), world,
+                          Color4B(color.r, color.g, color.b, opacity));
 }
 
 std::string Button::describeImage() const { return shownImage().file; }

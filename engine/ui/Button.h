@@ -65,7 +65,8 @@ public:
     // True when a touch at this world point would begin on the button.
     bool hitTest(const Vec2& worldPoint) const;
 
-    void draw(Renderer* renderer, const AffineTransform& world, uint8_t opacity, const Color3B& color) override;
+    void draw(Renderer* renderer, const AffineTransform& world, uint8_t opacity,
+              const Color3B& color) override;
     std::string describeImage() const override;
     std::string describeText() const override { return getTitleText(); }
 

@@ -46,7 +46,8 @@ public:
     size_t getLineCount() const { return lines_.size(); }
     const std::vector<std::string>& getLines() const { return lines_; }
 
-    void draw(Renderer* renderer, const AffineTransform& world, uint8_t opacity, const Color3B& color) override;
+    void draw(Renderer* renderer, const AffineTransform& world, uint8_t opacity,
+              const Color3B& color) override;
     std::string describeText() const override { return text_; }
 
 private:

@@ -16,7 +16,8 @@ public:
     void clearBackgroundColor() { hasBackground_ = false; }
     bool hasBackgroundColor() const { return hasBackground_; }
 
-    void draw(Renderer* renderer, const AffineTransform& world, uint8_t opacity, const Color3B& color) override;
+    void draw(Renderer* renderer, const AffineTransform& world, uint8_t opacity,
+              const Color3B& color) override;
 
 private:
     bool hasBackground_ = false;

@@ -28,7 +28,8 @@ void LoadingBar::loadTexture(const std::string& file) {
 
 void LoadingBar::setPercent(float percent) { percent_ = std::clamp(percent, 0.0f, 100.0f); }
 
-void LoadingBar::draw(Renderer* renderer, const AffineTransform& world, uint8_t opacity, const Color3B& color) {
+void LoadingBar::draw(Renderer* renderer, const AffineTransform& world, uint8_t opacity,
+                      const Color3B& color) {
     if (!renderer || !texture_ || percent_ <= 0) return;
     const float fraction = percent_ / 100.0f;
     Rect source(0, 0, texture_->getPixelsWide() * fraction, static_cast<float>(texture_->getPixelsHigh()));

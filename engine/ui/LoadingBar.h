@@ -23,7 +23,8 @@ public:
     void setPercent(float percent);
     float getPercent() const { return percent_; }
 
-    void draw(Renderer* renderer, const AffineTransform& world, uint8_t opacity, const Color3B& color) override;
+    void draw(Renderer* renderer, const AffineTransform& world, uint8_t opacity,
+              const Color3B& color) override;
     std::string describeImage() const override { return file_; }
 
 private:

@@ -49,7 +49,9 @@ T* replaceListener(T*& slot) {
 
 GameApplication::~GameApplication() { Plugins::adMob().setListener(nullptr); }
 
-void GameApplication::initGLContextAttrs() { engine::Application::setGLContextAttrs(engine::GLContextAttrs{}); }
+void GameApplication::initGLContextAttrs() {
+    engine::Application::setGLContextAttrs(engine::GLContextAttrs{});
+}
 
 void GameApplication::initPlugins() {
     Plugins::share().init();
@@ -73,7 +75,8 @@ bool GameApplication::applicationDidFinishLaunching() {
     Director* director = Director::getInstance();
     if (!director->getView()) director->setView(engine::View::create(kViewName));
     director->setAnimationInterval(kFrameInterval);
-    director->getView()->setDesignResolutionSize(kDesignWidth, kDesignHeight, engine::ResolutionPolicy::EXACT_FIT);
+    director->getView()->setDesignResolutionSize(kDesignWidth, kDesignHeight,
+                                                 engine::ResolutionPolicy::EXACT_FIT);
     DataGameManager::getInstance()->initData();
     director->runWithScene(HelloWorld::createScene(false));
     return true;
@@ -101,7 +104,9 @@ void GameApplication::applicationWillEnterForeground() {
     }
 }
 
-void GameApplication::onAdReceived(const std::string& name) { Log::print("admob adViewDidReceiveAd %s", name.c_str()); }
+void GameApplication::onAdReceived(const std::string& name) {
+    Log::print("admob adViewDidReceiveAd %s", name.c_str());
+}
 
 void GameApplication::onAdFailedToReceive(const std::string& name, const std::string& error) {
     Log::print("admob adViewDidFailToReceiveAdWithError %s: ", error.c_str());

@@ -136,7 +136,9 @@ void DataGameManager::initEvent() {
     rapidjson::Document doc;
     doc.Parse(stored.c_str());
     if (doc.HasParseError() || !doc.IsObject()) return;
-    auto integer = [&doc](const char* key) { return doc.HasMember(key) && doc[key].IsInt() ? doc[key].GetInt() : 0; };
+    auto integer = [&doc](const char* key) {
+        return doc.HasMember(key) && doc[key].IsInt() ? doc[key].GetInt() : 0;
+    };
     auto text = [&doc](const char* key) {
         return doc.HasMember(key) && doc[key].IsString() ? std::string(doc[key].GetString()) : std::string();
     };

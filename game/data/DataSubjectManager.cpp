@@ -25,8 +25,9 @@ const char* columnText(sqlite3_stmt* stmt, int column) {
 }
 
 bool isKnownTable(const char* table) {
-    return table && std::any_of(SubjectTable::kEntries.begin(), SubjectTable::kEntries.end(),
-                                [table](const SubjectTable::Entry& e) { return std::string(e.table) == table; });
+    return table &&
+           std::any_of(SubjectTable::kEntries.begin(), SubjectTable::kEntries.end(),
+                       [table](const SubjectTable::Entry& e) { return std::string(e.table) == table; });
 }
 }  // namespace
 
@@ -44,7 +45,8 @@ DataSubjectManager::DataSubjectManager() {
     openBank();
     loadParams();
     for (int i = 0; i < SubjectTable::kCount; ++i) {
-        pointOfSubject[i] = engine::UserDefault::getInstance()->getIntegerForKey(SubjectTable::kEntries[i].name, 0);
+        pointOfSubject[i] =
+            engine::UserDefault::getInstance()->getIntegerForKey(SubjectTable::kEntries[i].name, 0);
     }
 }
 
@@ -54,7 +56,8 @@ DataSubjectManager::~DataSubjectManager() {
 
 void DataSubjectManager::openBank() {
     const std::string path = engine::FileUtils::getInstance()->fullPathForFilename("subject_quiz.sqlite");
-    if (path.empty() || sqlite3_open_v2(path.c_str(), &database, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
+    if (path.empty() ||
+        sqlite3_open_v2(path.c_str(), &database, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
         sqlite3_close(database);
         database = nullptr;
         Log::print("Error Open Sqlite222 %s", path.c_str());
@@ -99,9 +102,9 @@ void DataSubjectManager::loadQuestionFromSubject(const char* table, std::vector<
     std::vector<int> ids = drawDistinct(kRoundLength, n);
     char sql[256];
     std::snprintf(sql, sizeof sql,
-                  "select * from %s where _id in (%d, %d, %d, %d, %d, %d, %d, %d, %d, %d,%d, %d, %d, %d, %d)", table,
-                  ids[0], ids[1], ids[2], ids[3], ids[4], ids[5], ids[6], ids[7], ids[8], ids[9], ids[10], ids[11],
-                  ids[12], ids[13], ids[14]);
+                  "select * from %s where _id in (%d, %d, %d, %d, %d, %d, %d, %d, %d, %d,%d, %d, %d, %d, %d)",
+                  table, ids[0], ids[1], ids[2], ids[3], ids[4], ids[5], ids[6], ids[7], ids[8], ids[9],
+                  ids[10], ids[11], ids[12], ids[13], ids[14]);
     Log::print("loadQuestion sql file %s", sql);
     sqlite3_stmt* stmt = nullptr;
     if (!database || sqlite3_prepare_v2(database, sql, -1, &stmt, nullptr) != SQLITE_OK) {
@@ -123,5 +126,5 @@ void DataSubjectManager::updatePointOfSubject(int delta) {
     if (idSubject < 0 || idSubject >= SubjectTable::kCount) return;
     pointOfSubject[idSubject] += delta;
     engine::UserDefault::getInstance()->setIntegerForKey(SubjectTable::kEntries[idSubject].name,
-                                                          pointOfSubject[idSubject]);
+                                                         pointOfSubject[idSubject]);
 }

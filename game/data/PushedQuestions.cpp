@@ -29,7 +29,8 @@ std::vector<PushedQuestions::Entry> PushedQuestions::parse(const std::string& js
         if (readEntry(arr->value[n], entry)) {
             entries.push_back(std::move(entry));
         } else {
-            engine::Log::print("pushed question %d skipped: not six values of the expected types", static_cast<int>(n));
+            engine::Log::print("pushed question %d skipped: not six values of the expected types",
+                               static_cast<int>(n));
         }
     }
     return entries;

@@ -13,8 +13,8 @@ void Question::loadData(const char* q, const char* a, const char* b, const char*
     ansD = orEmpty(d);
 }
 
-void Question::loadData(const std::string& q, const std::string& a, const std::string& b, const std::string& c,
-                        const std::string& d) {
+void Question::loadData(const std::string& q, const std::string& a, const std::string& b,
+                        const std::string& c, const std::string& d) {
     question = q;
     ansA = a;
     ansB = b;

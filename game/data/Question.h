@@ -9,8 +9,8 @@ public:
     Question() = default;
 
     void loadData(const char* question, const char* a, const char* b, const char* c, const char* d);
-    void loadData(const std::string& question, const std::string& a, const std::string& b, const std::string& c,
-                  const std::string& d);
+    void loadData(const std::string& question, const std::string& a, const std::string& b,
+                  const std::string& c, const std::string& d);
     void setTrueAns(int trueAns) { this->trueAns = trueAns; }
     int getTrueAns() const { return trueAns; }
 

@@ -99,7 +99,9 @@ void Promoly::sendRequest(const std::string& path,
     request->setTarget(this);
     if (handler) {
         request->setResponseCallback(
-            [this, handler](engine::HttpClient* client, engine::HttpResponse* response) { (this->*handler)(client, response); });
+            [this, handler](engine::HttpClient* client, engine::HttpResponse* response) {
+                (this->*handler)(client, response);
+            });
     }
     engine::HttpClient::getInstance()->send(request);
 }
@@ -108,10 +110,12 @@ void Promoly::onPostRequestInfoMyApp() {
     Log::print("urlinfo start");
     DataGameManager* data = DataGameManager::getInstance();
     char path[2048];
-    std::snprintf(path, sizeof path,
-                  "/Promoly/processRequest.php?cmd=0&typeos=%d&version=%1.1f&package=%s&typeadmob=%d&user=%s&country=%s",
-                  getTypeOs(), static_cast<double>(kClientVersion), encoded(getPackage()).c_str(), getTypeAdmob(),
-                  encoded(data->getEmail()).c_str(), encoded(data->getCountry()).c_str());
+    std::snprintf(
+        path, sizeof path,
+        "/Promoly/"
+        "processRequest.php?cmd=0&typeos=%d&version=%1.1f&package=%s&typeadmob=%d&user=%s&country=%s",
+        getTypeOs(), static_cast<double>(kClientVersion), encoded(getPackage()).c_str(), getTypeAdmob(),
+        encoded(data->getEmail()).c_str(), encoded(data->getCountry()).c_str());
     Log::print("urlinfo %s", path);
     sendRequest(path, &Promoly::onGetRequestInfoMyApp);
 }

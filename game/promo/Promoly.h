@@ -77,7 +77,8 @@ public:
 private:
     Promoly();
     // Sends a GET for `path` (appended to the server address).
-    void sendRequest(const std::string& path, void (Promoly::*handler)(engine::HttpClient*, engine::HttpResponse*));
+    void sendRequest(const std::string& path,
+                     void (Promoly::*handler)(engine::HttpClient*, engine::HttpResponse*));
 
     bool isNetworkOk = false;
     bool isLoadFinish = false;

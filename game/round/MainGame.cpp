@@ -205,8 +205,8 @@ void MainGame::buildLifelines() {
     }
 }
 
-Dialog* MainGame::makeStandardDialog(const char* first, const std::function<void()>& onFirst, const char* second,
-                                     const std::function<void()>& onSecond) {
+Dialog* MainGame::makeStandardDialog(const char* first, const std::function<void()>& onFirst,
+                                     const char* second, const std::function<void()>& onSecond) {
     Dialog* dialog = Dialog::create(Theme::path("res/thongbao.png").c_str());
     dialog->createBtnOneRenderer(first, onFirst, 1.2f, 80, 30);
     dialog->createBtnTwoRenderer(second, onSecond, 1.2f, 80, 30);
@@ -366,7 +366,8 @@ void MainGame::startGame() {
     timeline->setMainGame(this);
     addChild(timeline);
     timeline->show();
-    btnStop->addTouchEventListener([this](engine::Ref*, TouchType type) { onStopTouch(static_cast<int>(type)); });
+    btnStop->addTouchEventListener(
+        [this](engine::Ref*, TouchType type) { onStopTouch(static_cast<int>(type)); });
     RoundSounds::play(RoundSounds::kCountDown);
     DataGameManager::getInstance()->isPlaying = true;
     schedule([this](float dt) { onTick(dt); }, kTickInterval, kTickKey);
@@ -385,7 +386,8 @@ void MainGame::onAnswerTouch(int answer, int type) {
 }
 
 void MainGame::onClickAnswer() {
-    if (Button* chosen = answerButton(chosenAnswer)) chosen->loadTextureNormal("res/choice_answer_button.png");
+    if (Button* chosen = answerButton(chosenAnswer))
+        chosen->loadTextureNormal("res/choice_answer_button.png");
     DataGameManager* data = DataGameManager::getInstance();
     const bool offer = chosenAnswer != trueAnswer && data->rewardState == RewardState::kIdle &&
                        plugins::Plugins::adMob().isAvailable(AdPlacements::kRewarded) &&
@@ -412,12 +414,23 @@ void MainGame::loadQuestion() {
 
 void MainGame::onTick(float) {
     switch (state) {
-        case kQuestionRunning: tickQuestion(); break;
-        case kRoundOver: tickRoundOver(); break;
-        case kReveal: tickReveal(); break;
-        case kQuestionDue: tickQuestionDue(); break;
-        case kLadderDue: tickLadderDue(); break;
-        default: break;
+        case kQuestionRunning:
+            tickQuestion();
+            break;
+        case kRoundOver:
+            tickRoundOver();
+            break;
+        case kReveal:
+            tickReveal();
+            break;
+        case kQuestionDue:
+            tickQuestionDue();
+            break;
+        case kLadderDue:
+            tickLadderDue();
+            break;
+        default:
+            break;
     }
 }
 
@@ -431,7 +444,8 @@ void MainGame::tickQuestion() {
         case RewardState::kEarned:
             timeLeft = kSecondChanceTicks;
             data->rewardState = RewardState::kUsed;
-            if (Button* chosen = answerButton(chosenAnswer)) chosen->loadTextureNormal("res/answer_button.png");
+            if (Button* chosen = answerButton(chosenAnswer))
+                chosen->loadTextureNormal("res/answer_button.png");
             isAnswerLocked = false;
             break;
         case RewardState::kDismissed:
@@ -439,7 +453,8 @@ void MainGame::tickQuestion() {
             answerAgainDialog->setVisible(false);
             state = kReveal;
             break;
-        default: break;  // the offer is open: the clock stands still
+        default:
+            break;  // the offer is open: the clock stands still
     }
     data->deltaTime = 0;
     if (timeLeft < 0) {
@@ -464,7 +479,8 @@ void MainGame::tickRoundOver() {
 void MainGame::tickReveal() {
     Button* right = answerButton(trueAnswer);
     if (right) right->setBright(!right->isBright());
-    if (blinkCount == 0) RoundSounds::play(chosenAnswer == trueAnswer ? RoundSounds::kCorrect : RoundSounds::kWrong);
+    if (blinkCount == 0)
+        RoundSounds::play(chosenAnswer == trueAnswer ? RoundSounds::kCorrect : RoundSounds::kWrong);
     ++blinkCount;
     if (blinkCount < 4) return;
     blinkCount = 0;
@@ -514,8 +530,9 @@ void MainGame::onStopTouch(int type) {
     if (type != static_cast<int>(TouchType::ENDED)) return;
     btnStop->setBright(false);
     flyIcon("res/help_5.png", 640, 2.0f, 1.6f, 2.0f);
-    stopDialog->setContentText(formatWithMoney("You've got %s $. Are you sure that you want stop game from here?",
-                                               PrizeLadder::prize(questionNumber - 1)));
+    stopDialog->setContentText(
+        formatWithMoney("You've got %s $. Are you sure that you want stop game from here?",
+                        PrizeLadder::prize(questionNumber - 1)));
     stopDialog->show();
 }
 
@@ -531,7 +548,8 @@ void MainGame::showDialogFinGame() {
     const int money = store->getIntegerForKey(StoreKeys::kScore, 0);
     store->setIntegerForKey(StoreKeys::kScore, money + moneyWon);
     if (moneyWon > 0) {
-        store->setIntegerForKey(StoreKeys::kFinishedRounds, store->getIntegerForKey(StoreKeys::kFinishedRounds, 0) + 1);
+        store->setIntegerForKey(StoreKeys::kFinishedRounds,
+                                store->getIntegerForKey(StoreKeys::kFinishedRounds, 0) + 1);
     }
     plugins::Plugins::gameServices().submitScore(Leaderboard::kName, money + moneyWon);
     resultDialog->setContentText(resultText());

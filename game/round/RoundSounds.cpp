@@ -4,5 +4,6 @@
 #include "game/data/DataGameManager.h"
 
 void RoundSounds::play(const char* file) {
-    if (DataGameManager::getInstance()->isEffectOn == 1) engine::AudioEngine::playEffect(file, false, 1, 0, 1);
+    if (DataGameManager::getInstance()->isEffectOn == 1)
+        engine::AudioEngine::playEffect(file, false, 1, 0, 1);
 }

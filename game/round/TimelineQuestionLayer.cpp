@@ -14,7 +14,9 @@
 
 using engine::Vec2;
 
-TimelineQuestionLayer* TimelineQuestionLayer::create() { return engine::createAutoreleased<TimelineQuestionLayer>(); }
+TimelineQuestionLayer* TimelineQuestionLayer::create() {
+    return engine::createAutoreleased<TimelineQuestionLayer>();
+}
 
 bool TimelineQuestionLayer::init() {
     if (!Layer::init()) return false;
@@ -45,7 +47,8 @@ bool TimelineQuestionLayer::onBoardTouchBegan(engine::Touch*, engine::Event*) { 
 void TimelineQuestionLayer::show() {
     engine::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(
         touchListener.get(), this);
-    auto* slideIn = engine::Spawn::create(engine::MoveBy::create(0.8f, Vec2(kSlide, 0)), engine::FadeTo::create(1.0f, 255));
+    auto* slideIn = engine::Spawn::create(engine::MoveBy::create(0.8f, Vec2(kSlide, 0)),
+                                          engine::FadeTo::create(1.0f, 255));
     MainGame* game = mainGame;
     auto* toQuestion = engine::CallFunc::create([game] {
         if (game) game->toShowQuesState();
@@ -59,9 +62,12 @@ void TimelineQuestionLayer::show() {
                                        engine::DelayTime::create(1.5f), toQuestion));
 }
 
-void TimelineQuestionLayer::showHighlightQues() { highlight->runAction(engine::MoveBy::create(0.8f, Vec2(0, kRung))); }
+void TimelineQuestionLayer::showHighlightQues() {
+    highlight->runAction(engine::MoveBy::create(0.8f, Vec2(0, kRung)));
+}
 
 void TimelineQuestionLayer::hide() {
-    runAction(engine::Spawn::create(engine::MoveBy::create(0.8f, Vec2(-kSlide, 0)), engine::FadeOut::create(1.0f)));
+    runAction(
+        engine::Spawn::create(engine::MoveBy::create(0.8f, Vec2(-kSlide, 0)), engine::FadeOut::create(1.0f)));
     engine::Director::getInstance()->getEventDispatcher()->removeEventListener(touchListener.get());
 }

@@ -33,7 +33,8 @@ void TBShareListener::shareLink(const std::string& link) {
     plugins::Plugins::share().nativeShare(info);
 }
 
-void TBShareListener::shareImage(const std::string& image, const std::string& title, const std::string& text) {
+void TBShareListener::shareImage(const std::string& image, const std::string& title,
+                                 const std::string& text) {
     shareType = kImageShare;
     ++shareCount;
     filePath = image;
@@ -54,9 +55,15 @@ void TBShareListener::deleteFileShare() {
 
 void TBShareListener::onShareState(const plugins::ShareResponse& response) {
     switch (response.state) {
-        case 0: Log::print("SharePlugin::onShareState none"); break;
-        case 1: Log::print("SharePlugin::onShareState unkonw"); break;
-        case 2: Log::print("SharePlugin::onShareState begin"); break;
+        case 0:
+            Log::print("SharePlugin::onShareState none");
+            break;
+        case 1:
+            Log::print("SharePlugin::onShareState unkonw");
+            break;
+        case 2:
+            Log::print("SharePlugin::onShareState begin");
+            break;
         case 3:
             Log::print("SharePlugin::onShareState success");
             // A versus round names its next picture after shareCount and keeps it.
@@ -74,9 +81,17 @@ void TBShareListener::onShareState(const plugins::ShareResponse& response) {
             Log::print("SharePlugin::onShareState cancelled");
             deleteFileShare();
             break;
-        case 6: Log::print("SharePlugin::onShareState show pancel %d", response.platform); break;
-        case 7: Log::print("SharePlugin::onShareState show pancel selected %d", response.platform); break;
-        case 8: Log::print("SharePlugin::onShareState show pancel cancelled %d", response.platform); break;
-        default: Log::print("SharePlugin::onShareState"); break;
+        case 6:
+            Log::print("SharePlugin::onShareState show pancel %d", response.platform);
+            break;
+        case 7:
+            Log::print("SharePlugin::onShareState show pancel selected %d", response.platform);
+            break;
+        case 8:
+            Log::print("SharePlugin::onShareState show pancel cancelled %d", response.platform);
+            break;
+        default:
+            Log::print("SharePlugin::onShareState");
+            break;
     }
 }

@@ -60,14 +60,14 @@ Button* Dialog::makeTextButton(const char* text, float scale, float y, int fontS
     return button;
 }
 
-void Dialog::createBtnOneRenderer(const char* text, const std::function<void()>& callback, float scale, float y,
-                                  int fontSize) {
+void Dialog::createBtnOneRenderer(const char* text, const std::function<void()>& callback, float scale,
+                                  float y, int fontSize) {
     callbackOne = callback;
     btnOne = makeTextButton(text, scale, y, fontSize, false);
 }
 
-void Dialog::createBtnTwoRenderer(const char* text, const std::function<void()>& callback, float scale, float y,
-                                  int fontSize) {
+void Dialog::createBtnTwoRenderer(const char* text, const std::function<void()>& callback, float scale,
+                                  float y, int fontSize) {
     callbackTwo = callback;
     btnTwo = makeTextButton(text, scale, y, fontSize, true);
     const float width = board->getContentSize().width;

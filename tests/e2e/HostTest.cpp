@@ -159,7 +159,8 @@ TEST_F(HostTest, TheCommandLineIsChecked) {
         {"--ads rewarded,posters", 2, "--ads: unknown placement \"posters\""},
         {"--exit-after", 2, "--exit-after: a value is missing"},
         {"--script nowhere.txt", 2, "cannot read the script \"nowhere.txt\""},
-        {"--exit-after 1 --ads none --installed com.example.a,com.example.b", 0, "main: Quorro Mindrung native entry"},
+        {"--exit-after 1 --ads none --installed com.example.a,com.example.b", 0,
+         "main: Quorro Mindrung native entry"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.arguments);

@@ -1,6 +1,5 @@
 // The persistent key-value store and the shared random engine.
 #include <gtest/gtest.h>
-
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>

@@ -4,12 +4,12 @@
 #include "engine/base/CallFunc.h"
 #include "engine/base/DelayTime.h"
 #include "engine/base/Director.h"
-#include "engine/base/RefPtr.h"
 #include "engine/base/EaseBackOut.h"
 #include "engine/base/FadeIn.h"
 #include "engine/base/FadeOut.h"
 #include "engine/base/MoveBy.h"
 #include "engine/base/MoveTo.h"
+#include "engine/base/RefPtr.h"
 #include "engine/base/RepeatForever.h"
 #include "engine/base/RotateTo.h"
 #include "engine/base/ScaleTo.h"
@@ -83,9 +83,11 @@ TEST_F(TimeTest, ActionsReachTheirEndValues) {
     };
     node->setRotation(350);
     std::vector<Case> cases = {
-        {"ScaleTo", [] { return ScaleTo::create(0.5f, 10); }, [](Node* n) { EXPECT_FLOAT_EQ(n->getScaleX(), 10); }},
+        {"ScaleTo", [] { return ScaleTo::create(0.5f, 10); },
+         [](Node* n) { EXPECT_FLOAT_EQ(n->getScaleX(), 10); }},
         {"FadeOut", [] { return FadeOut::create(0.3f); }, [](Node* n) { EXPECT_EQ(n->getOpacity(), 0); }},
-        {"RotateTo short way", [] { return RotateTo::create(0.2f, 10); }, [](Node* n) { EXPECT_NEAR(n->getRotation(), 370, 1e-3); }},
+        {"RotateTo short way", [] { return RotateTo::create(0.2f, 10); },
+         [](Node* n) { EXPECT_NEAR(n->getRotation(), 370, 1e-3); }},
         {"EaseBackOut", [] { return EaseBackOut::create(MoveTo::create(1.0f, Vec2(360, 640))); },
          [](Node* n) { EXPECT_EQ(n->getPosition(), Vec2(360, 640)); }},
     };
@@ -109,7 +111,8 @@ TEST_F(TimeTest, BackOutOvershootsBeforeSettling) {
 }
 
 TEST_F(TimeTest, RepeatForeverCarriesLeftoverTime) {
-    node->runAction(RepeatForever::create(Sequence::create(ScaleTo::create(0.8f, 1.2f), ScaleTo::create(0.8f, 1.0f))));
+    node->runAction(
+        RepeatForever::create(Sequence::create(ScaleTo::create(0.8f, 1.2f), ScaleTo::create(0.8f, 1.0f))));
     advance(1.6 * 10);
     EXPECT_NEAR(node->getScaleX(), 1.0f, 0.01f);
     advance(0.8);

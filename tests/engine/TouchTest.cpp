@@ -129,7 +129,8 @@ TEST_F(TouchTest, TopMostNodeIsAskedFirst) {
             order.push_back(z);
             return false;
         };
-        Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, layer);
+        Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener,
+                                                                                              layer);
     }
     tap(10, 10);
     EXPECT_EQ(order, (std::vector<int>{3, 2, 1}));

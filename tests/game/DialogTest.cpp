@@ -33,8 +33,10 @@ protected:
 
     Dialog* standardDialog(int* first, int* second) {
         Dialog* dialog = Dialog::create("res/thongbao.png");
-        dialog->createBtnOneRenderer("Yes", [first] { ++*first; }, 1.2f, 80, 30);
-        dialog->createBtnTwoRenderer("No", [second] { ++*second; }, 1.2f, 80, 30);
+        dialog->createBtnOneRenderer(
+            "Yes", [first] { ++*first; }, 1.2f, 80, 30);
+        dialog->createBtnTwoRenderer(
+            "No", [second] { ++*second; }, 1.2f, 80, 30);
         dialog->setVisible(false);
         scene->addChild(dialog, 1);
         return dialog;
@@ -80,8 +82,10 @@ TEST_F(DialogTest, ButtonsRunTheirCallbacksAndSitOnOneRow) {
 TEST_F(DialogTest, SecondButtonsHeightDecidesTheRow) {
     int a = 0, b = 0;
     Dialog* dialog = Dialog::create("res/thongbao.png");
-    dialog->createBtnOneRenderer("A", [&a] { ++a; }, 1, 40, 20);
-    dialog->createBtnTwoRenderer("B", [&b] { ++b; }, 1, 120, 20);
+    dialog->createBtnOneRenderer(
+        "A", [&a] { ++a; }, 1, 40, 20);
+    dialog->createBtnTwoRenderer(
+        "B", [&b] { ++b; }, 1, 120, 20);
     EXPECT_FLOAT_EQ(dialog->getBtnOne()->getPositionY(), 120);
     EXPECT_FLOAT_EQ(dialog->getBtnTwo()->getPositionY(), 120);
 }

@@ -93,8 +93,8 @@ TEST_F(StoredEventTest, StartUpLoadsTheStoredEvent) {
     const Case cases[] = {
         {"nothing stored", "", 0, 0, 0, 0, "", "", "", ""},
         {"all eight members",
-         R"({"i":12,"t":1,"s":2,"r":500,"lb":"http://x/b.jpg","le":"http://x/e","p":"com.x","n":"Quiz week"})", 12,
-         1, 2, 500, "http://x/b.jpg", "http://x/e", "com.x", "Quiz week"},
+         R"({"i":12,"t":1,"s":2,"r":500,"lb":"http://x/b.jpg","le":"http://x/e","p":"com.x","n":"Quiz week"})",
+         12, 1, 2, 500, "http://x/b.jpg", "http://x/e", "com.x", "Quiz week"},
         {"no banner link", R"({"i":3,"t":0,"s":1,"r":0,"le":"http://x/e","p":"","n":"n"})", 3, 0, 1, 0, "",
          "http://x/e", "", "n"},
         {"not json", "{i:3", 0, 0, 0, 0, "", "", "", ""},

@@ -40,7 +40,8 @@ TEST_F(QuestionBankTest, GroupsLoadFiveLevelsAtATimeThenLevelFifteenAgain) {
         int expectedCount;
         std::vector<int> loadedLevels;
     };
-    const std::vector<Step> steps = {{5, {1, 2, 3, 4, 5}}, {10, {6, 7, 8, 9, 10}}, {15, {11, 12, 13, 14, 15}}, {15, {15}}};
+    const std::vector<Step> steps = {
+        {5, {1, 2, 3, 4, 5}}, {10, {6, 7, 8, 9, 10}}, {15, {11, 12, 13, 14, 15}}, {15, {15}}};
     for (const Step& step : steps) {
         for (auto& q : data->questions) q->loadData("", "", "", "", "");
         data->loadGroupQuestion();
@@ -146,8 +147,8 @@ TEST_F(QuestionBankTest, PushedQuestionsAppendAndSkipMalformedElements) {
     DataGameManager* data = levelBank(kFiveEach);
     std::string twenty = "{\"arr\":[";
     for (int i = 1; i <= 20; ++i) {
-        twenty += (i > 1 ? "," : "") + std::string("[\"P") + std::to_string(i) + "\",\"a\",\"b\",\"c\",\"d\"," +
-                  std::to_string((i % 4) + 1) + "]";
+        twenty += (i > 1 ? "," : "") + std::string("[\"P") + std::to_string(i) +
+                  "\",\"a\",\"b\",\"c\",\"d\"," + std::to_string((i % 4) + 1) + "]";
     }
     twenty += "]}";
     data->loadQuestionFromJSON(twenty);
@@ -165,7 +166,8 @@ TEST_F(QuestionBankTest, PushedQuestionsAppendAndSkipMalformedElements) {
         {"no arr", "{\"other\":[]}", 0},
         {"arr not an array", "{\"arr\":5}", 0},
         {"short element, bad types, answer 0 and 5 skipped",
-         "{\"arr\":[[\"x\",\"a\"],[1,2,3,4,5,6],[\"q\",\"a\",\"b\",\"c\",\"d\",0],[\"q\",\"a\",\"b\",\"c\",\"d\",5],"
+         "{\"arr\":[[\"x\",\"a\"],[1,2,3,4,5,6],[\"q\",\"a\",\"b\",\"c\",\"d\",0],[\"q\",\"a\",\"b\",\"c\","
+         "\"d\",5],"
          "[\"ok\",\"a\",\"b\",\"c\",\"d\",\"1\"],[\"good\",\"a\",\"b\",\"c\",\"d\",4]]}",
          1},
     };

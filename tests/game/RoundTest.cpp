@@ -71,7 +71,8 @@ TEST_F(RoundTest, FirstQuestionAppearsAboutTwoSecondsAfterTheStart) {
     EXPECT_NE(round->state, MainGame::kQuestionRunning);
     advance(0.6);
     EXPECT_EQ(round->state, MainGame::kQuestionRunning);
-    EXPECT_EQ(round->btnQuestion->getTitleText(), DataGameManager::getInstance()->getQuestion(1)->getQuestion());
+    EXPECT_EQ(round->btnQuestion->getTitleText(),
+              DataGameManager::getInstance()->getQuestion(1)->getQuestion());
     EXPECT_EQ(round->timerLabel->getString(), "30");
     EXPECT_TRUE(DataGameManager::getInstance()->isPlaying);
 }
@@ -189,7 +190,8 @@ TEST_F(RoundTest, SoundEffectsPlayOnlyWhileEffectsAreOn) {
         int effectOn;
         std::vector<std::string> expected;
     };
-    for (const Case& c : {Case{1, {"sound/correct.mp3", "sound/wrong.mp3", "sound/claps.mp3"}}, Case{0, {}}}) {
+    for (const Case& c :
+         {Case{1, {"sound/correct.mp3", "sound/wrong.mp3", "sound/claps.mp3"}}, Case{0, {}}}) {
         SCOPED_TRACE(c.effectOn);
         Director::getInstance()->reset();
         engine::AudioEngine::reset();
@@ -211,8 +213,8 @@ TEST_F(RoundTest, SoundEffectsPlayOnlyWhileEffectsAreOn) {
 // How a round ends, and what it pays.
 struct Ending {
     const char* name;
-    int question;      // the question on screen when the round ends
-    const char* how;   // "wrong", "right" (on 15), "stop", "timeout"
+    int question;     // the question on screen when the round ends
+    const char* how;  // "wrong", "right" (on 15), "stop", "timeout"
     int paid;
     const char* text;
 };

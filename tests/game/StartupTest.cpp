@@ -28,10 +28,11 @@ TEST_F(StartupTest, PluginsComeUpInOrderAndTheMenuIsTheFirstScene) {
     Director::getInstance()->setView(nullptr);
     launch();
     plugins::DesktopPlatform& platform = plugins::Plugins::desktop();
-    EXPECT_EQ(platform.inits().lines(),
-              (std::vector<std::string>{"share", "analytics", "push", "facebook", "ads", "adMob", "gameServices"}));
+    EXPECT_EQ(platform.inits().lines(), (std::vector<std::string>{"share", "analytics", "push", "facebook",
+                                                                  "ads", "adMob", "gameServices"}));
     EXPECT_TRUE(platform.adMob().calls().contains("cache rewarded"));
-    EXPECT_TRUE(platform.share().calls().contains("setFileProviderAuthorities quorro.studio.mindrung.fileprovider"));
+    EXPECT_TRUE(
+        platform.share().calls().contains("setFileProviderAuthorities quorro.studio.mindrung.fileprovider"));
     engine::View* view = Director::getInstance()->getView();
     ASSERT_NE(view, nullptr);
     EXPECT_EQ(view->getName(), "QuorroMindrung");
@@ -131,13 +132,15 @@ class PromotionRequestTest : public testsupport::GameTest {
 protected:
     void SetUp() override {
         GameTest::SetUp();
-        server.server().Get(R"(/Promoly/.*)", [this](const httplib::Request& request, httplib::Response& response) {
-            std::lock_guard<std::mutex> lock(mutex);
-            std::string line = request.path + "?";
-            for (const auto& [key, value] : request.params) line += key + "=" + value + "&";
-            requests.push_back(line);
-            response.set_content("{}", "application/json");
-        });
+        server.server().Get(R"(/Promoly/.*)",
+                            [this](const httplib::Request& request, httplib::Response& response) {
+                                std::lock_guard<std::mutex> lock(mutex);
+                                std::string line = request.path + "?";
+                                for (const auto& [key, value] : request.params)
+                                    line += key + "=" + value + "&";
+                                requests.push_back(line);
+                                response.set_content("{}", "application/json");
+                            });
         Promoly::setServerAddress(server.url(""));
     }
 
@@ -166,8 +169,8 @@ TEST_F(PromotionRequestTest, ConfigurationRequestCarriesTheProfile) {
     ASSERT_EQ(received().size(), 1u);
     const std::string request = received()[0];
     EXPECT_EQ(request.rfind("/Promoly/processRequest.php?", 0), 0u);
-    for (const char* part : {"cmd=0&", "typeos=1&", "version=3.3&", "package=studio.tb.zodivarizo&", "typeadmob=1&",
-                             "user=player one&co&", "country=&"}) {
+    for (const char* part : {"cmd=0&", "typeos=1&", "version=3.3&", "package=studio.tb.zodivarizo&",
+                             "typeadmob=1&", "user=player one&co&", "country=&"}) {
         EXPECT_NE(request.find(part), std::string::npos) << part << " in " << request;
     }
     EXPECT_TRUE(logged("response 200"));

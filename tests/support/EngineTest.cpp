@@ -84,7 +84,9 @@ void EngineTest::up(float x, float y, int id) {
     Director::getInstance()->getEventDispatcher()->touchEnded(id, lastTouch_);
 }
 
-void EngineTest::cancel(int id) { Director::getInstance()->getEventDispatcher()->touchCancelled(id, lastTouch_); }
+void EngineTest::cancel(int id) {
+    Director::getInstance()->getEventDispatcher()->touchCancelled(id, lastTouch_);
+}
 
 void EngineTest::tap(float x, float y) {
     down(x, y);

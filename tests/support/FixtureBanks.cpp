@@ -19,11 +19,13 @@ void exec(sqlite3* db, const std::string& sql) {
 }
 
 void fillTable(sqlite3* db, const std::string& table, const std::string& prefix, int rows) {
-    exec(db, "CREATE TABLE " + table + " (_id INTEGER PRIMARY KEY, question TEXT, a TEXT, b TEXT, c TEXT, d TEXT, answer INTEGER)");
+    exec(db, "CREATE TABLE " + table +
+                 " (_id INTEGER PRIMARY KEY, question TEXT, a TEXT, b TEXT, c TEXT, d TEXT, answer INTEGER)");
     for (int r = 1; r <= rows; ++r) {
         std::string q = prefix + " Q" + std::to_string(r);
-        exec(db, "INSERT INTO " + table + " VALUES (" + std::to_string(r) + ", '" + q + "', '" + q + " A', '" + q +
-                     " B', '" + q + " C', '" + q + " D', " + std::to_string((r - 1) % 4 + 1) + ")");
+        exec(db, "INSERT INTO " + table + " VALUES (" + std::to_string(r) + ", '" + q + "', '" + q +
+                     " A', '" + q + " B', '" + q + " C', '" + q + " D', " + std::to_string((r - 1) % 4 + 1) +
+                     ")");
     }
 }
 
@@ -63,7 +65,8 @@ void FixtureBanks::writeSubjectBank(const std::string& folder, int rows, const s
     sqlite3* db = openFresh(folder + "/subject_quiz.sqlite");
     for (const char* table : tables) fillTable(db, table, table, rows);
     sqlite3_close(db);
-    writeText(folder + "/dbsubject_param.json", jsonArray(counts.empty() ? std::vector<int>(6, rows) : counts));
+    writeText(folder + "/dbsubject_param.json",
+              jsonArray(counts.empty() ? std::vector<int>(6, rows) : counts));
 }
 
 }  // namespace testsupport
