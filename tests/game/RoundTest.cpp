@@ -15,36 +15,19 @@
 #include "game/ui/Dialog.h"
 #include "plugins/Plugins.h"
 #include "plugins/desktop/DesktopPlatform.h"
-#include "tests/support/GameTest.h"
+#include "tests/support/RoundFixture.h"
 
 using engine::Director;
 
 namespace {
 
-constexpr float kAnswerY[] = {0, 460, 360, 260, 160};
-
-class RoundTest : public testsupport::GameTest {
+class RoundTest : public testsupport::RoundFixture {
 protected:
     void SetUp() override {
-        GameTest::SetUp();
+        RoundFixture::SetUp();
         // No rewarded ad, so no second-chance offer: a wrong answer is revealed.
         plugins::Plugins::desktop().adMob().setAvailability("banner,interestial");
-        Director::getInstance()->runWithScene(MainGame::createScene());
-        round = runningLayer<MainGame>();
-        ASSERT_NE(round, nullptr);
     }
-
-    // Runs ticks until the round is in `state` (at most `seconds`).
-    bool runUntil(int wanted, double seconds = 10) {
-        for (int i = 0; i < static_cast<int>(seconds * 60); ++i) {
-            if (round->state == wanted) return true;
-            frames(1);
-        }
-        return round->state == wanted;
-    }
-
-    void answer(int n) { tap(360, kAnswerY[n]); }
-    int wrongAnswer() const { return round->trueAnswer % 4 + 1; }
 
     // Answers questions right until question `number` is on screen.
     void reachQuestion(int number) {
@@ -62,8 +45,6 @@ protected:
         for (int i = 0; i < 60 * 40 && !round->resultDialog->isShown(); ++i) frames(1);
         ASSERT_TRUE(round->resultDialog->isShown());
     }
-
-    MainGame* round = nullptr;
 };
 
 TEST_F(RoundTest, FirstQuestionAppearsAboutTwoSecondsAfterTheStart) {
@@ -154,7 +135,7 @@ TEST_F(RoundTest, TenSecondsInTheBackgroundCostTwentyOneTicks) {
 
 TEST_F(RoundTest, ReleasingOutsideAnAnswerAnswersNothing) {
     ASSERT_TRUE(runUntil(MainGame::kQuestionRunning));
-    down(360, kAnswerY[2]);
+    down(360, answerY(2));
     up(360, 1000);
     EXPECT_EQ(round->chosenAnswer, 2);
     EXPECT_EQ(round->state, MainGame::kQuestionRunning);
