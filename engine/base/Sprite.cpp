@@ -27,10 +27,7 @@ void Sprite::setTexture(Texture* texture, const std::string& file) {
 
 void Sprite::draw(Renderer* renderer, const AffineTransform& world, uint8_t opacity, const Color3B& color) {
     if (!renderer || !texture_) return;
-    Rect source(0, 0, static_cast<float>(texture_->getPixelsWide()),
-                static_cast<float>(texture_->getPixelsHigh()));
-    renderer->drawTexture(texture_.get(), source, getContentSize(), world,
-                          Color4B(color.r, color.g, color.b, opacity));
+    renderer->drawWholeTexture(texture_.get(), getContentSize(), world, color, opacity);
 }
 
 }  // namespace engine

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "engine/base/AffineTransform.h"
 #include "engine/base/Color.h"
 #include "engine/base/Rect.h"
@@ -19,6 +21,11 @@ public:
     virtual void drawTexture(Texture* texture, const Rect& source, const Size& size,
                              const AffineTransform& world, const Color4B& tint) = 0;
     virtual void fillRect(const Size& size, const AffineTransform& world, const Color4B& color) = 0;
+
+    // Draws the whole texture over the quad, tinted with a node's displayed
+    // colour and opacity.
+    void drawWholeTexture(Texture* texture, const Size& size, const AffineTransform& world,
+                          const Color3B& color, uint8_t opacity);
 };
 
 }  // namespace engine

@@ -136,10 +136,7 @@ void Button::draw(Renderer* renderer, const AffineTransform& world, uint8_t opac
     const Image& image = shownImage();
     if (!renderer || !image.texture) return;
     Texture* texture = image.texture.get();
-    Rect source(0, 0, static_cast<float>(texture->getPixelsWide()),
-                static_cast<float>(texture->getPixelsHigh()));
-    renderer->drawTexture(texture, source, getContentSize(), world,
-                          Color4B(color.r, color.g, color.b, opacity));
+    renderer->drawWholeTexture(texture, getContentSize(), world, color, opacity);
 }
 
 std::string Button::describeImage() const { return shownImage().file; }

@@ -131,10 +131,7 @@ void Label::draw(Renderer* renderer, const AffineTransform& world, uint8_t opaci
     const float rasterScale = std::clamp(std::round(magnification * 2) / 2, 1.0f, 4.0f);
     Texture* texture = renderedTexture(rasterScale);
     if (!texture) return;
-    Rect source(0, 0, static_cast<float>(texture->getPixelsWide()),
-                static_cast<float>(texture->getPixelsHigh()));
-    renderer->drawTexture(texture, source, getContentSize(), world,
-                          Color4B(color.r, color.g, color.b, opacity));
+    renderer->drawWholeTexture(texture, getContentSize(), world, color, opacity);
 }
 
 }  // namespace engine

@@ -26,11 +26,7 @@ TBShareListener* TBShareListener::getInstance() {
 
 void TBShareListener::shareLink(const std::string& link) {
     shareType = kLinkShare;
-    plugins::ShareInfo info;
-    info.text = kShareMessage;
-    info.title = kShareTitle;
-    info.link = link;
-    plugins::Plugins::share().nativeShare(info);
+    plugins::Plugins::share().nativeShare(plugins::ShareInfo{kShareMessage, kShareTitle, "", link});
 }
 
 void TBShareListener::shareImage(const std::string& image, const std::string& title,
@@ -38,11 +34,7 @@ void TBShareListener::shareImage(const std::string& image, const std::string& ti
     shareType = kImageShare;
     ++shareCount;
     filePath = image;
-    plugins::ShareInfo info;
-    info.text = text;
-    info.title = title;
-    info.image = image;
-    plugins::Plugins::share().nativeShare(info);
+    plugins::Plugins::share().nativeShare(plugins::ShareInfo{text, title, image, ""});
 }
 
 void TBShareListener::deleteFileShare() {
