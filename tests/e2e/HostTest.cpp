@@ -179,6 +179,16 @@ TEST_F(HostTest, TheWindowOptionSetsTheHeadlessFrame) {
     EXPECT_EQ(frame->getHeight(), 640);
 }
 
+TEST_F(HostTest, TapsAfterTheClockHasRunOutPayNothing) {
+    const HostRun run =
+        host("--seed 3 --ads banner", readFile(QM_SOURCE_DIR "/tests/fixtures/scripts/late-taps.txt"));
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_NE(run.out.find("\nscore=0\n"), std::string::npos) << run.out;
+    EXPECT_EQ(run.out.find("finishedRounds="), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("\"Goodluck to you!\""), std::string::npos) << run.out;
+    EXPECT_NE(picture("late-taps-result.png").get(), nullptr);
+}
+
 TEST_F(HostTest, TheAppVisitsTheBackgroundAndComesBack) {
     const HostRun run = host("", "wait 0.1\nbackground 0.2\nwait 0.1\n");
     ASSERT_EQ(run.status, 0) << run.err;
