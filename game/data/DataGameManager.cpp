@@ -15,7 +15,6 @@
 #include "game/data/PushedQuestions.h"
 #include "game/data/QuestionRowReader.h"
 #include "game/data/StoreKeys.h"
-#include "game/promo/Promoly.h"
 
 using engine::FileUtils;
 using engine::Log;
@@ -108,11 +107,8 @@ void DataGameManager::initData() {
     idTheme = store->getIntegerForKey(StoreKeys::kIdTheme, 0);
     country = "";
     initEvent();
-    // The identity is settled before the configuration request leaves, so the
-    // request carries the player's identifier rather than an empty one.
     email = store->getStringForKey(StoreKeys::kEmail, "");
     if (email.empty()) generateIdentity();
-    Promoly::GI()->onPostRequestInfoMyApp();
 }
 
 void DataGameManager::generateIdentity() {

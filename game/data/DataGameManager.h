@@ -39,8 +39,8 @@ public:
     virtual std::string getPackageInstall();
     virtual void setPackageInstall(std::string value);
 
-    // Loads the profile and settings at launch and asks the promotion server
-    // for its configuration.
+    // Loads the profile and settings at launch (the application then asks the
+    // promotion server for its configuration).
     void initData();
     // Rebuilds currentEvent from the stored "events".
     void initEvent();
