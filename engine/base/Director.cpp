@@ -3,6 +3,7 @@
 #include "engine/base/Scene.h"
 #include "engine/base/TransitionFade.h"
 #include "engine/platform/AutoreleasePool.h"
+#include "engine/platform/Log.h"
 
 namespace engine {
 
@@ -25,7 +26,8 @@ void Director::runWithScene(Scene* scene) {
 }
 
 void Director::replaceScene(Scene* scene) {
-    if (scene) nextScene_ = scene;
+    if (!scene) return Log::misuse("Director::replaceScene: the scene is null");
+    nextScene_ = scene;
 }
 
 bool Director::isInTransition() const {
