@@ -2,6 +2,7 @@
 
 #include "engine/base/Scene.h"
 #include "engine/base/TransitionFade.h"
+#include "engine/base/View.h"
 #include "engine/platform/AutoreleasePool.h"
 #include "engine/platform/Log.h"
 
@@ -12,7 +13,7 @@ Director* Director::getInstance() {
     return director;
 }
 
-Size Director::getVisibleSize() const { return view_ ? view_->getVisibleSize() : Size(720, 1280); }
+Size Director::getVisibleSize() const { return view_ ? view_->getVisibleSize() : kDesignSize; }
 
 Vec2 Director::getVisibleOrigin() const { return view_ ? view_->getVisibleOrigin() : Vec2(); }
 

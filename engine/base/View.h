@@ -8,6 +8,10 @@
 
 namespace engine {
 
+// The area every screen is laid out in, in design units: a 9:16 portrait
+// phone screen, which the view stretches over whatever frame the device has.
+inline constexpr Size kDesignSize{720, 1280};
+
 enum class ResolutionPolicy {
     // The design area is stretched to the whole frame on both axes.
     EXACT_FIT,
@@ -34,8 +38,8 @@ public:
 
 private:
     std::string name_;
-    Size frameSize_{720, 1280};
-    Size designSize_{720, 1280};
+    Size frameSize_ = kDesignSize;
+    Size designSize_ = kDesignSize;
     ResolutionPolicy policy_ = ResolutionPolicy::EXACT_FIT;
 };
 
