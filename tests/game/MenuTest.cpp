@@ -44,17 +44,11 @@ class MenuTest : public testsupport::GameTest {
 protected:
     void SetUp() override {
         GameTest::SetUp();
-        resetShared();
         // An interstitial panel would cover the menu and take the taps.
         platform().adMob().setAvailability("none");
     }
 
-    void TearDown() override {
-        resetShared();
-        GameTest::TearDown();
-    }
-
-    // State that outlives a test: the data hub, the sign-in flag, the activity.
+    // Between the rows of one table: the data hub, the sign-in flag, the activity.
     static void resetShared() {
         DataGameManager::destroyInstance();
         TBPlayListener::isShowLeaderboard = false;
@@ -116,10 +110,13 @@ protected:
 
     // A seed whose first draw of 1..10 is 9: showAdmob(10) shows, showAdmob(9) does not.
     static uint32_t seedDrawingNine() {
-        for (uint32_t seed = 1;; ++seed) {
+        // A tenth of all seeds qualify; a thousand without one means the draw is broken.
+        for (uint32_t seed = 1; seed <= 1000; ++seed) {
             engine::Random::seed(seed);
             if (engine::Random::random(1, 10) == 9) return seed;
         }
+        ADD_FAILURE() << "no seed among the first 1000 draws 9 from 1..10";
+        return 0;
     }
 
     // Builds a menu scene on a draw of 9 and tells whether the interstitial showed.
