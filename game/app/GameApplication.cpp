@@ -1,11 +1,10 @@
 #include "game/app/GameApplication.h"
 
-#include <chrono>
-
 #include "engine/base/Director.h"
 #include "engine/base/View.h"
 #include "engine/media/AudioEngine.h"
 #include "engine/platform/Log.h"
+#include "engine/platform/WallClock.h"
 #include "game/app/HelloWorld.h"
 #include "game/data/DataGameManager.h"
 #include "game/data/RewardState.h"
@@ -33,11 +32,6 @@ namespace {
 TBOneSignalListner* pushListener = nullptr;
 TBFacebookListener* facebookListener = nullptr;
 TBPlayListener* playListener = nullptr;
-
-int64_t nowMilliseconds() {
-    using namespace std::chrono;
-    return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
-}
 
 template <typename T>
 T* replaceListener(T*& slot) {
@@ -88,7 +82,7 @@ void GameApplication::applicationDidEnterBackground() {
     if (!promoly->isInterstitialRequested) promoly->reportExit();
     DataGameManager* data = DataGameManager::getInstance();
     if (data->isPlaying) {
-        data->lastTimePlaying = nowMilliseconds();
+        data->lastTimePlaying = engine::WallClock::nowMilliseconds();
         Log::print("lastTimePlaying is %ld", static_cast<long>(data->lastTimePlaying));
     }
 }
@@ -98,7 +92,7 @@ void GameApplication::applicationWillEnterForeground() {
     engine::AudioEngine::resumeBackgroundMusic();
     DataGameManager* data = DataGameManager::getInstance();
     if (data->isPlaying) {
-        data->deltaTime = (nowMilliseconds() - data->lastTimePlaying) / 1000;
+        data->deltaTime = (engine::WallClock::nowMilliseconds() - data->lastTimePlaying) / 1000;
         Log::print("deltaTime is %ld and lastTimePlaying %ld", static_cast<long>(data->deltaTime),
                    static_cast<long>(data->lastTimePlaying));
     }

@@ -10,6 +10,7 @@
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/HttpClient.h"
 #include "engine/platform/UserDefault.h"
+#include "engine/platform/WallClock.h"
 #include "game/app/AppEntry.h"
 #include "game/app/NativeAdapter.h"
 #include "game/data/DataGameManager.h"
@@ -48,6 +49,7 @@ void ProcessState::reset() {
 
     // The engine's stores and caches.
     engine::Application::setGLContextAttrs(engine::GLContextAttrs{});
+    engine::WallClock::setSource(nullptr);
     engine::UserDefault::destroyInstance();
     engine::AudioEngine::reset();
     engine::TextureCache::getInstance()->removeAllTextures();
