@@ -216,8 +216,16 @@ std::shared_ptr<HttpRequest> HttpClient::holdUntilDelivered(const Job& job) {
 }
 
 void HttpClient::deliver(HttpRequest* request, uint64_t generation, HttpResponse::Result result) {
+    if (generation != generation_) return;
+    // Every failure is logged with its reason, also for requests nobody
+    // answers; the query is left out, since it may carry the player's data.
+    if (!result.succeeded) {
+        const std::string& url = request->getUrl();
+        Log::print("HttpClient: GET %s failed: %s", url.substr(0, url.find('?')).c_str(),
+                   result.error.c_str());
+    }
     const HttpRequest::Callback& callback = request->getResponseCallback();
-    if (generation != generation_ || !callback) return;
+    if (!callback) return;
     callback(this, HttpResponse::create(request, std::move(result)));
 }
 
