@@ -14,8 +14,9 @@ namespace {
 ScriptCommands::Handler answer(bool (*answerWord)(const std::string&), const std::string& command,
                                const std::string& words, const std::string& nothingWaiting) {
     return [=](const std::string& word) -> std::string {
-        if (("|" + words + "|").find("|" + word + "|") == std::string::npos || word.empty())
-            return command + ": expected " + words + ", got \"" + word + "\"";
+        const bool known = !word.empty() && word.find('|') == std::string::npos &&
+                           ("|" + words + "|").find("|" + word + "|") != std::string::npos;
+        if (!known) return command + ": expected " + words + ", got \"" + word + "\"";
         if (answerWord(word)) return "";
         return command + " " + word + ": " + nothingWaiting;
     };

@@ -142,6 +142,7 @@ TEST_F(HostTest, AFailingLineStopsTheRunWithItsNumber) {
                                           "\" (does its folder exist?)"},
         {"ad close", "ad close: no ad is on screen; put the line after the wait in which the ad opens"},
         {"ad skip", "ad: expected reward|close|fail, got \"skip\""},
+        {"ad reward|close", "ad: expected reward|close|fail, got \"reward|close\""},
         {"share success", "share success: no share sheet is open"},
         {"share", "share: expected success|fail|cancel|fail-messenger, got \"\""},
         {"signin ok", "signin ok: no sign-in is waiting; put the line after \"tap-text Sign In\""},
