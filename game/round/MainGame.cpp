@@ -509,6 +509,7 @@ void MainGame::tickQuestionDue() {
     isAnswerLocked = false;
     is5050Active = false;
     Question* q = DataGameManager::getInstance()->getQuestion(questionNumber);
+    if (walkAwayAtUnfilledSlot(*q)) return;
     btnQuestion->setTitleText(q->getQuestion());
     btnAnsA->setTitleText(q->getAnsA());
     btnAnsB->setTitleText(q->getAnsB());
@@ -517,6 +518,17 @@ void MainGame::tickQuestionDue() {
     trueAnswer = q->getTrueAns();
     state = kQuestionRunning;
     timeline->hide();
+}
+
+bool MainGame::walkAwayAtUnfilledSlot(const Question& question) {
+    if (question.isLoaded()) return false;
+    engine::Log::print("question %d was never loaded: the round ends here", questionNumber);
+    timeline->hide();
+    isAnswerLocked = true;
+    isStopped = true;
+    moneyWon = PrizeLadder::prize(questionNumber - 1);
+    state = kRoundOver;
+    return true;
 }
 
 void MainGame::tickLadderDue() {

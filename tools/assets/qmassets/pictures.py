@@ -653,9 +653,10 @@ def _heart(ctx, cx, cy, s, gone):
 # ---------------------------------------------------------------- categories
 
 def subject_board(ctx, w, h, p):
-    """The code writes the title (size 50, 400 wide) at 80 below the top; two rows of three tiles."""
+    """The code writes the title (size 50, 400 wide, so on two lines) centred 80 below the top; two rows of
+    three tiles."""
     parts.board(ctx, 6, 8, w - 12, h - 14, pal.DEFAULT)
-    d.rounded_rect(ctx, 120, 20, w - 240, 120, 30)
+    d.rounded_rect(ctx, 120, 16, w - 240, 128, 30)
     d.fill_path(ctx, pal.rgb("#05031a", 0.35))
 
 

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "game/round/MainGame.h"
+
+namespace engine {
+class Scene;
+}
+
+// A classic round played on the fifteen questions of the chosen category. What
+// a round ended by its own tick earns is also added to that category's score;
+// the result's "OK" goes back to the category selection.
+class GameSubjectScene : public MainGame {
+public:
+    static engine::Scene* createScene();
+    static GameSubjectScene* create();
+    const char* getClassName() const override { return "GameSubjectScene"; }
+
+    void onLoadResources() override;
+    void renderDialogThongbao() override;
+    void onTick(float dt) override;
+};
