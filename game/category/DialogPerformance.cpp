@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/base/EventListenerTouchOneByOne.h"
-#include "engine/base/Sprite.h"
+#include "engine/media/Sprite.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "game/category/RowPerformance.h"

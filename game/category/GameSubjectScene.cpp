@@ -36,9 +36,9 @@ void GameSubjectScene::onTick(float dt) {
     // Only a round that this very tick ends earns for the category: a wrong
     // answer, the fifteenth right answer or the clock. A confirmed stop has
     // already ended the round between ticks and adds nothing.
-    const bool wasOver = state == kRoundOver;
+    const bool wasDecided = isRoundDecided();
     MainGame::onTick(dt);
-    if (!wasOver && state == kRoundOver) DataSubjectManager::getInstance()->updatePointOfSubject(moneyWon);
+    if (!wasDecided && isRoundDecided()) DataSubjectManager::getInstance()->updatePointOfSubject(moneyWon);
 }
 
 void GameSubjectScene::renderDialogThongbao() {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/base/Sprite.h"
+#include "engine/media/Sprite.h"
 
 namespace engine {
 class Label;

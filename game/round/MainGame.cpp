@@ -543,12 +543,13 @@ void MainGame::tickQuestionDue() {
 
 bool MainGame::walkAwayAtUnfilledSlot(const Question& question) {
     if (question.isLoaded()) return false;
-    engine::Log::print("question %d was never loaded: the round ends here", questionNumber);
-    timeline->hide();
-    isAnswerLocked = true;
-    isStopped = true;
-    moneyWon = PrizeLadder::prize(questionNumber - 1);
-    state = kRoundOver;
+    if (endRound()) {
+        engine::Log::print("question %d was never loaded: the round ends here", questionNumber);
+        // The ladder would cover the result and swallow its taps.
+        timeline->hide();
+        isStopped = true;
+        moneyWon = PrizeLadder::prize(questionNumber - 1);
+    }
     return true;
 }
 

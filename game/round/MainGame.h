@@ -128,7 +128,7 @@ protected:
                             float delay = 0, const std::function<void()>& then = nullptr);
     // A question that no loader ever filled cannot be asked: the round ends
     // there as a walk-away, paying the prize of the last question answered
-    // right. True when it ended the round.
+    // right. True when the question is not to be shown.
     bool walkAwayAtUnfilledSlot(const Question& question);
 
 private:

@@ -21,9 +21,15 @@ protected:
         banks = dataDir() + "banks";
         engine::FileUtils::getInstance()->setSearchPaths({banks});
     }
+    void TearDown() override {
+        DataGameManager::destroyInstance();
+        EngineTest::TearDown();
+    }
 
+    // A data hub opened on a fresh level bank, as at launch.
     DataGameManager* levelBank(const std::vector<int>& rows, const std::vector<int>& counts = {}) {
         FixtureBanks::writeLevelBank(banks, rows, counts);
+        DataGameManager::destroyInstance();
         return DataGameManager::getInstance();
     }
 
