@@ -16,6 +16,9 @@ public:
     const char* getClassName() const override { return "GameSubjectScene"; }
 
     void onLoadResources() override;
+    // All fifteen are loaded at the start; the classic round's later draws
+    // from the level bank would put a level question into the category round.
+    void loadQuestion() override {}
     void renderDialogThongbao() override;
     void onTick(float dt) override;
 };
