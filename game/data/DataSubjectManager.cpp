@@ -131,16 +131,22 @@ void DataSubjectManager::loadQuestionFromSubject(const char* table, std::vector<
     Log::print("loadQuestion sql file %s", sql.c_str());
     sqlite3_stmt* stmt = nullptr;
     if (!database || sqlite3_prepare_v2(database, sql.c_str(), -1, &stmt, nullptr) != SQLITE_OK) {
+        Log::print("loadQuestion subject %s failed: %s", known,
+                   database ? sqlite3_errmsg(database) : "no bank");
         sqlite3_finalize(stmt);
         return;
     }
     size_t slot = 0;
-    while (slot < slots.size() && slot < kRoundLength && sqlite3_step(stmt) == SQLITE_ROW) {
+    int result = SQLITE_ROW;
+    while (slot < slots.size() && slot < kRoundLength && (result = sqlite3_step(stmt)) == SQLITE_ROW) {
         Question* question = slots[slot++];
         question->setTrueAns(sqlite3_column_int(stmt, 6));
         question->loadData(columnText(stmt, 1), columnText(stmt, 2), columnText(stmt, 3), columnText(stmt, 4),
                            columnText(stmt, 5));
         Log::print("ques %s trueAns %d", question->getQuestion().c_str(), question->getTrueAns());
+    }
+    if (result != SQLITE_ROW && result != SQLITE_DONE) {
+        Log::print("loadQuestion subject %s failed: %s", known, sqlite3_errmsg(database));
     }
     sqlite3_finalize(stmt);
 }

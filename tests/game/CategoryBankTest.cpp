@@ -1,6 +1,7 @@
 // The category bank: the draw of a round's questions, short and oversized
 // tables, the query, and the category scores.
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <memory>
 #include <regex>
@@ -167,6 +168,19 @@ TEST_F(CategoryBankTest, AMissingBankIsLoggedAndLoadsNothing) {
     fillWithOld();
     subjects->loadQuestionFromSubject("geoques", slots());
     EXPECT_EQ(texts()[0], "old");
+}
+
+TEST_F(CategoryBankTest, ATableMissingFromTheBankIsLoggedAndLoadsNothing) {
+    FixtureBanks::writeSubjectBank(banks, 20);
+    sqlite3* db = nullptr;
+    sqlite3_open((banks + "/subject_quiz.sqlite").c_str(), &db);
+    sqlite3_exec(db, "drop table natques", nullptr, nullptr, nullptr);
+    sqlite3_close(db);
+    DataSubjectManager* subjects = DataSubjectManager::getInstance();
+    fillWithOld();
+    subjects->loadQuestionFromSubject("natques", slots());
+    EXPECT_EQ(texts()[0], "old");
+    EXPECT_TRUE(logged("loadQuestion subject natques failed: no such table: natques"));
 }
 
 TEST_F(CategoryBankTest, ScoresAccumulateUnderTheDisplayNameAndPersist) {
