@@ -657,8 +657,10 @@ void MainGame::shareScreenPicture() {
     picture->begin();
     picture->visit(getParent());
     picture->end();
-    picture->saveToFile("Image_Save.png", true, [](engine::RenderTexture*, const std::string& path) {
-        engine::Log::print("Shareface save photo");
-        TBShareListener::getInstance()->shareImage(path, "My Photo", "My Photo");
-    });
+    const bool saving =
+        picture->saveToFile("Image_Save.png", true, [](engine::RenderTexture*, const std::string& path) {
+            engine::Log::print("Shareface save photo");
+            TBShareListener::getInstance()->shareImage(path, "My Photo", "My Photo");
+        });
+    if (!saving) engine::Log::print("the question picture cannot be saved; nothing is shared");
 }
