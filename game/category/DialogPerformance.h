@@ -9,10 +9,10 @@ class RowPerformance;
 // afresh; hide() keeps the dialog for the next show().
 class DialogPerformance : public Dialog {
 public:
-    static DialogPerformance* create(const char* boardImage);
+    [[nodiscard]] static DialogPerformance* create(const char* boardImage);
     // Out of line: the members' types are complete only in the source.
     ~DialogPerformance() override;
-    const char* getClassName() const override { return "DialogPerformance"; }
+    [[nodiscard]] const char* getClassName() const override { return "DialogPerformance"; }
 
     // Builds the board, its title and the six rows.
     void initRenderer(const char* boardImage);
@@ -22,7 +22,7 @@ public:
     void show();
     // The scale of the bars: 10,000, 50,000, 150,000 or 500,000, whichever is
     // the first not below the largest score; a larger score is its own scale.
-    int calculateMax() const;
+    [[nodiscard]] int calculateMax() const;
 
     RowPerformance* rowGeo = nullptr;
     RowPerformance* rowSci = nullptr;

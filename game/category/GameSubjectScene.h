@@ -11,9 +11,9 @@ class Scene;
 // the result's "OK" goes back to the category selection.
 class GameSubjectScene : public MainGame {
 public:
-    static engine::Scene* createScene();
-    static GameSubjectScene* create();
-    const char* getClassName() const override { return "GameSubjectScene"; }
+    [[nodiscard]] static engine::Scene* createScene();
+    [[nodiscard]] static GameSubjectScene* create();
+    [[nodiscard]] const char* getClassName() const override { return "GameSubjectScene"; }
 
     void onLoadResources() override;
     // All fifteen are loaded at the start; the classic round's later draws

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "engine/media/Sprite.h"
 
 namespace engine {
@@ -11,15 +13,15 @@ class LoadingBar;
 // score's share of the table's scale, and the score as short text.
 class RowPerformance : public engine::Sprite {
 public:
-    static RowPerformance* create(const char* icon);
-    bool init(const char* icon);
-    const char* getClassName() const override { return "RowPerformance"; }
+    [[nodiscard]] static RowPerformance* create(const char* icon);
+    [[nodiscard]] bool init(const char* icon);
+    [[nodiscard]] const char* getClassName() const override { return "RowPerformance"; }
 
     // Fills the bar to value / max and writes value: "2M" from a million up,
     // "101K" from 101,000 up, otherwise with its commas ("100,999").
     void setPerformance(int value, int max);
     // The text setPerformance writes for value.
-    static std::string shortText(int value);
+    [[nodiscard]] static std::string shortText(int value);
 
     engine::LoadingBar* barPercent = nullptr;
     engine::Label* labelPoint = nullptr;

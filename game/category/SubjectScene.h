@@ -17,10 +17,10 @@ class DialogPerformance;
 // category lives in DataSubjectManager's idSubject for the whole process.
 class SubjectScene : public engine::Layer {
 public:
-    static engine::Scene* createScene();
-    static SubjectScene* create();
-    bool init() override;
-    const char* getClassName() const override { return "SubjectScene"; }
+    [[nodiscard]] static engine::Scene* createScene();
+    [[nodiscard]] static SubjectScene* create();
+    [[nodiscard]] bool init() override;
+    [[nodiscard]] const char* getClassName() const override { return "SubjectScene"; }
 
     // Builds the board with its title and the six category buttons; the first
     // argument is not used, scaleY is the board's vertical scale.

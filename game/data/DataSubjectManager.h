@@ -36,12 +36,12 @@ private:
     void openBank();
     void loadParams();
     // `count` different values from 1..n (count <= n), in the order drawn.
-    std::vector<int> drawDistinct(int count, int n) const;
+    [[nodiscard]] std::vector<int> drawDistinct(int count, int n) const;
     // The table's row count, or -1 when it cannot be counted.
-    int countRows(const char* table) const;
+    [[nodiscard]] int countRows(const char* table) const;
     // How many ids of category `index` may be drawn: its stored count, at most
     // the table's rows, never below 0.
-    int drawableCount(const char* table, int index) const;
+    [[nodiscard]] int drawableCount(const char* table, int index) const;
 
     static DataSubjectManager* sg_ptr;
 };

@@ -15,7 +15,7 @@ public:
     int getTrueAns() const { return trueAns; }
     // True once any loader has put a question here (an empty question made at
     // start is not one the round can ask).
-    bool isLoaded() const { return loaded; }
+    [[nodiscard]] bool isLoaded() const { return loaded; }
 
     // Valid until the next load into this question.
     const std::string& getQuestion() const { return question; }

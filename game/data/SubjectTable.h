@@ -22,7 +22,7 @@ struct SubjectTable {
 
     // The index of the category whose table is `table`, or -1 when it is none
     // of them.
-    static int indexOf(const char* table) {
+    [[nodiscard]] static int indexOf(const char* table) {
         for (int i = 0; table && i < kCount; ++i) {
             if (std::strcmp(kEntries[static_cast<size_t>(i)].table, table) == 0) return i;
         }
