@@ -14,6 +14,7 @@
 #include "engine/ui/Label.h"
 #include "game/app/MakerLinks.h"
 #include "game/app/NativeAdapter.h"
+#include "game/category/SubjectScene.h"
 #include "game/data/DataGameManager.h"
 #include "game/data/StoreKeys.h"
 #include "game/promo/AdPlacements.h"
@@ -212,7 +213,7 @@ void HelloWorld::attachHandlers() {
         data->opponentAvatarImage = "res/audience2.png";
         engine::Log::print("versus mode is not built yet");
     });
-    onEnded(btnCategory, [] { engine::Log::print("category mode is not built yet"); });
+    onEnded(btnCategory, [] { SceneFade::replace(SubjectScene::createScene()); });
     onEnded(btnRank, [this] { onRank(); });
     onEnded(btnMysteryBox, [this] { onMysteryBox(); });
     onEnded(btnMoreGame, [] { NativeAdapter::moreGame(); });

@@ -15,6 +15,7 @@ class Sprite;
 }  // namespace engine
 
 class Dialog;
+class Question;
 class DialogAudence;
 class DialogCall;
 class TimelineQuestionLayer;
@@ -67,7 +68,7 @@ public:
     void helpCall();
 
     // The round's timer tick.
-    void onTick(float dt);
+    virtual void onTick(float dt);
 
     Dialog* resultDialog = nullptr;
     Dialog* stopDialog = nullptr;
@@ -133,6 +134,10 @@ protected:
     // spent icon leaves the layer.
     engine::Sprite* flyIcon(const char* image, float x, float scaleTime, float fadeTime, float moveTime,
                             float delay = 0, const std::function<void()>& then = nullptr);
+    // A question that no loader ever filled cannot be asked: the round ends
+    // there as a walk-away, paying the prize of the last question answered
+    // right. True when the question is not to be shown.
+    bool walkAwayAtUnfilledSlot(const Question& question);
 
 private:
     void buildBoard();

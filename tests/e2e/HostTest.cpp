@@ -13,6 +13,7 @@
 #include "engine/media/Image.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/RefPtr.h"
+#include "tests/support/FixtureBanks.h"
 
 namespace fs = std::filesystem;
 
@@ -289,6 +290,36 @@ TEST_F(HostTest, EveryFixtureScriptRunsWithTheFlagsItsHeaderNames) {
         for (const std::string& shot : c.shots) EXPECT_NE(picture(shot).get(), nullptr) << shot;
         for (const std::string& missing : c.absent)
             EXPECT_EQ(printed.find(missing), std::string::npos) << missing << " in\n" << printed;
+    }
+}
+
+TEST_F(HostTest, ACategoryIsChosenPlayedAndShownInThePerformanceTable) {
+    // The built assets, with a category bank whose right answers the script knows.
+    const fs::path assets = work_ / "assets";
+    fs::create_directories(assets);
+    for (const fs::directory_entry& entry : fs::directory_iterator(QM_ASSETS_DIR)) {
+        const std::string name = entry.path().filename().string();
+        if (name != "subject_quiz.sqlite" && name != "dbsubject_param.json")
+            fs::create_symlink(fs::absolute(entry.path()), assets / name);
+    }
+    testsupport::FixtureBanks::writeSubjectBank(assets.string(), 15);
+    const HostRun run = host("--seed 3 --ads banner --assets assets",
+                             readFile(QM_SOURCE_DIR "/tests/fixtures/scripts/category-round.txt"));
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_NE(run.out.find("\"Excellent! You've got 150,000 $.\""), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("\nSport=150000\n"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("\nscore=150000\n"), std::string::npos) << run.out;
+    // Back on the selection with Nature chosen and the table closed.
+    const size_t selection = run.out.rfind(" SubjectScene 0 ");
+    ASSERT_NE(selection, std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("res/subject/btnclick_nat.png", selection), std::string::npos) << run.out;
+    EXPECT_EQ(run.out.find("DialogPerformance", selection), std::string::npos) << run.out;
+    engine::RefPtr<engine::Image> table = picture("category-performance.png");
+    ASSERT_NE(table.get(), nullptr);
+    // The far end of the Sport bar is filled; Geography's, at 0, is not.
+    EXPECT_FALSE(table->getPixel(460, 1280 - 370) == table->getPixel(460, 1280 - 890));
+    for (const char* name : {"category-select.png", "category-question.png", "category-result.png"}) {
+        EXPECT_NE(picture(name).get(), nullptr) << name;
     }
 }
 

@@ -20,6 +20,7 @@
 #include "game/app/HelloWorld.h"
 #include "game/app/MakerLinks.h"
 #include "game/app/NativeAdapter.h"
+#include "game/category/SubjectScene.h"
 #include "game/data/DataGameManager.h"
 #include "game/data/StoreKeys.h"
 #include "game/promo/Promoly.h"
@@ -210,11 +211,10 @@ TEST_F(MenuTest, EachMainButtonDoesItsOwnThing) {
              settle();
              EXPECT_EQ(runningLayer<HelloWorld>(), m);
          }},
-        {"category", [](HelloWorld* m) { return m->btnCategory; },
-         [this](HelloWorld* m) {
-             EXPECT_TRUE(logged("category mode is not built yet"));
+        {"category opens the selection", [](HelloWorld* m) { return m->btnCategory; },
+         [this](HelloWorld*) {
              settle();
-             EXPECT_EQ(runningLayer<HelloWorld>(), m);
+             EXPECT_NE(runningLayer<SubjectScene>(), nullptr);
          }},
         {"more games opens the maker's store page", [](HelloWorld* m) { return m->btnMoreGame; },
          [](HelloWorld*) {
