@@ -216,6 +216,9 @@ TEST_F(HostTest, ShotsGoToTheDataFolderUnlessTheNameIsAbsolute) {
         << run.err;
 }
 
+// A script whose run needs more than flags has a test of its own.
+constexpr int kOwnTest = -1;
+
 // Every script under tests/fixtures/scripts runs with the flags its header names
 // on its "# run with:" line, from an empty data folder, and prints what it should.
 TEST_F(HostTest, EveryFixtureScriptRunsWithTheFlagsItsHeaderNames) {
@@ -259,6 +262,8 @@ TEST_F(HostTest, EveryFixtureScriptRunsWithTheFlagsItsHeaderNames) {
          {}},
         // Played in a real window by host_window_under_xvfb, with the same header.
         {"window.txt", 0, {}, {}, {}},
+        // Needs a bank of its own; run by ACategoryIsChosenPlayedAndShownInThePerformanceTable.
+        {"category-round.txt", kOwnTest, {}, {}, {}},
     };
     const fs::path folder = fs::path(QM_SOURCE_DIR) / "tests/fixtures/scripts";
     std::set<std::string> inFolder;
@@ -276,6 +281,7 @@ TEST_F(HostTest, EveryFixtureScriptRunsWithTheFlagsItsHeaderNames) {
         ASSERT_NE(at, std::string::npos) << "no \"# run with:\" line in the header";
         const std::string flags =
             text.substr(at + marker.size() - 1, text.find('\n', at) - (at + marker.size() - 1));
+        if (c.status == kOwnTest) continue;
         if (flags.find("--headless") == std::string::npos) {
             EXPECT_NE(flags.find("--window"), std::string::npos) << flags;
             continue;
