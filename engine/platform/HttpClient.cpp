@@ -76,6 +76,7 @@ void HttpClient::send(HttpRequest* request) {
     job.generation = generation_;
     request->retain();
     if (job.target) job.target->retain();
+    ++pending_;
     if (!worker_.joinable()) startWorker();
     {
         std::lock_guard<std::mutex> lock(mutex_);
@@ -94,6 +95,7 @@ void HttpClient::startWorker() {
 void HttpClient::shutdown() {
     stopWorker();
     ++generation_;
+    pending_ = 0;
     std::deque<Job> abandoned;
     {
         std::lock_guard<std::mutex> lock(mutex_);
@@ -217,7 +219,9 @@ std::shared_ptr<HttpRequest> HttpClient::holdUntilDelivered(const Job& job) {
 
 void HttpClient::deliver(HttpRequest* request, uint64_t generation, HttpResponse::Result result) {
     const HttpRequest::Callback& callback = request->getResponseCallback();
-    if (generation != generation_ || !callback) return;
+    if (generation != generation_) return;
+    --pending_;
+    if (!callback) return;
     callback(this, HttpResponse::create(request, std::move(result)));
 }
 

@@ -178,22 +178,23 @@ TEST_F(PromotionRequestTest, ConfigurationRequestCarriesTheProfile) {
 
 TEST_F(PromotionRequestTest, ExitReportIsSentBeforeAnyInterstitialRequestAndNeverAfter) {
     GameApplication* app = launch();
-    waitFor(1);
+    // The configuration, and the house-ad request that its empty answer leads to.
+    waitFor(2);
     // The menu built at launch asked for an interstitial already.
     EXPECT_TRUE(Promoly::GI()->isInterstitialRequested);
     Promoly::GI()->isInterstitialRequested = false;
     app->applicationDidEnterBackground();
     app->applicationWillEnterForeground();
-    waitFor(2);
-    ASSERT_EQ(received().size(), 2u);
-    EXPECT_NE(received()[1].find("cmd=6&"), std::string::npos);
-    EXPECT_NE(received()[1].find("typeos=1&"), std::string::npos);
+    waitFor(3);
+    ASSERT_EQ(received().size(), 3u);
+    EXPECT_NE(received()[2].find("cmd=6&"), std::string::npos);
+    EXPECT_NE(received()[2].find("typeos=1&"), std::string::npos);
 
     Promoly::GI()->showAdmob(1, true);
     app->applicationDidEnterBackground();
     app->applicationWillEnterForeground();
-    waitFor(3);
-    EXPECT_EQ(received().size(), 2u);
+    waitFor(4);
+    EXPECT_EQ(received().size(), 3u);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "engine/platform/FileUtils.h"
 #include "game/app/AppEntry.h"
 #include "game/app/GameApplication.h"
+#include "game/promo/Promoly.h"
 #include "plugins/Plugins.h"
 #include "tests/support/FixtureBanks.h"
 
@@ -15,6 +16,7 @@ void GameTest::SetUp() {
     FixtureBanks::writeSubjectBank(banks_, 20);
     engine::FileUtils::getInstance()->setSearchPaths({banks_, assetsDir(), fixture("")});
     plugins::Plugins::reset();
+    Promoly::destroyInstance();
 }
 
 void GameTest::TearDown() {
