@@ -8,7 +8,8 @@
 Banner* Banner::create(const std::string& file) { return engine::createAutoreleased<Banner>(file); }
 
 Banner::~Banner() {
-    if (touchListener) engine::Director::getInstance()->getEventDispatcher()->removeEventListener(touchListener.get());
+    if (touchListener)
+        engine::Director::getInstance()->getEventDispatcher()->removeEventListener(touchListener.get());
 }
 
 void Banner::addEvents(const std::function<void()>& value) {

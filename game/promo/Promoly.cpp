@@ -127,7 +127,9 @@ void Promoly::setPathImageEvent(std::string value) { pathImageEvent = std::move(
 std::string Promoly::getOrientation() { return orientation; }
 void Promoly::setOrientation(std::string value) { orientation = std::move(value); }
 
-void Promoly::sendRequest(const std::string& path, Handler handler) { sendGet(serverAddress + path, "", handler); }
+void Promoly::sendRequest(const std::string& path, Handler handler) {
+    sendGet(serverAddress + path, "", handler);
+}
 
 void Promoly::sendGet(const std::string& url, const std::string& tag, Handler handler) {
     engine::HttpRequest* request = engine::HttpRequest::create();
@@ -176,7 +178,8 @@ void Promoly::onGetRequestInfoMyApp(engine::HttpClient*, engine::HttpResponse* r
     isNetworkOk = true;
     const ConfigAnswer answer = ConfigAnswer::parse(response->getResponseDataString());
     applyConfig(answer);
-    if (getIsBan() && isNetworkOk) NativeAdapter::showAlert(kBanText, kBanButton, getLinkMyApp().c_str(), false);
+    if (getIsBan() && isNetworkOk)
+        NativeAdapter::showAlert(kBanText, kBanButton, getLinkMyApp().c_str(), false);
     fetchAfterConfig(answer.hasConfig ? answer.event : 0);
 }
 
