@@ -15,7 +15,9 @@
 #include "engine/platform/UserDefault.h"
 #include "game/data/DataGameManager.h"
 #include "game/promo/Promoly.h"
+#include "plugins/Plugins.h"
 #include "plugins/activity/DesktopActivity.h"
+#include "plugins/desktop/DesktopPlatform.h"
 #include "tests/support/GameTest.h"
 #include "tests/support/PromoFixtureServer.h"
 
@@ -104,10 +106,22 @@ TEST_F(PromotionServerTest, TheBanFlagRaisesTheUpdatePromptWithTheAnswersLink) {
         EXPECT_TRUE(Promoly::GI()->checkNetwork());
         ASSERT_EQ(alerts(), c.banned ? 1u : 0u);
         if (!c.banned) continue;
-        const DesktopActivity::Call& alert = DesktopActivity::getInstance().getCalls().front();
+        const DesktopActivity::Call alert = DesktopActivity::getInstance().getCalls().front();
         EXPECT_EQ(alert.args,
                   (std::vector<std::string>{"Cập nhật để có những tính năng mới nhất bạn nhé", "Cập nhật",
                                             "https://store.example/update", "false"}));
+        // On the desktop the prompt is the overlay's; its button opens the link.
+        ASSERT_TRUE(DesktopActivity::getInstance().isAlertShown());
+        const plugins::OverlayPanel* panel = plugins::Plugins::desktop().overlay().shownPanel();
+        ASSERT_NE(panel, nullptr);
+        EXPECT_EQ(panel->title, alert.args[0]);
+        ASSERT_EQ(panel->choices.size(), 1u);
+        EXPECT_EQ(panel->choices[0].title, "Cập nhật");
+        const std::function<void()> answer = panel->choices[0].action;
+        answer();
+        EXPECT_FALSE(DesktopActivity::getInstance().isAlertShown());
+        EXPECT_EQ(DesktopActivity::getInstance().getCalls().back(),
+                  (DesktopActivity::Call{"openLink", {"https://store.example/update"}}));
     }
 }
 
