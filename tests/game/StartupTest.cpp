@@ -7,6 +7,7 @@
 #include <thread>
 
 #include "engine/base/Director.h"
+#include "engine/platform/HttpClient.h"
 #include "engine/platform/UserDefault.h"
 #include "engine/ui/Label.h"
 #include "game/app/GameApplication.h"
@@ -149,9 +150,12 @@ protected:
         return requests;
     }
 
-    // Pumps frames until `count` requests arrived (at most two seconds).
+    // Pumps frames until `count` requests arrived and every answer has been
+    // handled (at most two seconds).
     void waitFor(size_t count) {
-        for (int i = 0; i < 200 && received().size() < count; ++i) {
+        for (int i = 0; i < 200 && (received().size() < count ||
+                                    engine::HttpClient::getInstance()->getPendingCount() > 0);
+             ++i) {
             frames(1);
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
         }
@@ -166,7 +170,8 @@ TEST_F(PromotionRequestTest, ConfigurationRequestCarriesTheProfile) {
     engine::UserDefault::getInstance()->setStringForKey("email", "player one&co");
     launch();
     waitFor(1);
-    ASSERT_EQ(received().size(), 1u);
+    // The configuration first; the house-ad request its answer leads to follows.
+    ASSERT_GE(received().size(), 1u);
     const std::string request = received()[0];
     EXPECT_EQ(request.rfind("/Promoly/processRequest.php?", 0), 0u);
     for (const char* part : {"cmd=0&", "typeos=1&", "version=3.3&", "package=studio.tb.zodivarizo&",
