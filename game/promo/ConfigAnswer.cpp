@@ -5,7 +5,7 @@
 ConfigAnswer ConfigAnswer::parse(const std::string& body) {
     ConfigAnswer answer;
     JsonReader outer;
-    outer.parse(body);
+    answer.parsed = outer.parse(body);
     answer.isBan = outer.isTrue("isBan");
     answer.isUpdate = outer.isTrue("isUpdate");
     answer.idApp = outer.string("idApp");

@@ -7,6 +7,8 @@
 // flags, this app's server identity, and the remote settings held as JSON text
 // under "config". A body that is not a JSON object has none of the keys.
 struct ConfigAnswer {
+    // The body was JSON (of any kind).
+    bool parsed = false;
     bool isBan = false;
     bool isUpdate = false;
     std::optional<std::string> idApp;

@@ -177,6 +177,8 @@ void Promoly::onGetRequestInfoMyApp(engine::HttpClient*, engine::HttpResponse* r
     }
     isNetworkOk = true;
     const ConfigAnswer answer = ConfigAnswer::parse(response->getResponseDataString());
+    // Read as an answer without any of the keys: no ban, event 0.
+    if (!answer.parsed) Log::print("configuration answer is not JSON");
     applyConfig(answer);
     if (getIsBan() && isNetworkOk)
         NativeAdapter::showAlert(kBanText, kBanButton, getLinkMyApp().c_str(), false);

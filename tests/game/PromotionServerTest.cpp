@@ -334,33 +334,49 @@ TEST_F(PromotionServerTest, TheEventDescriptionReplacesTheCurrentEvent) {
 }
 
 TEST_F(PromotionServerTest, ServerFaultsAreLoggedAndTheFrameLoopRunsOn) {
-    struct Case {
+    struct Fault {
         PromoServer::Fault fault;
-        const char* error;  // in the logged error text
+        const char* error;  // in the logged text; "": the route's own
     };
-    const Case cases[] = {
+    const Fault faults[] = {
         {PromoServer::Fault::Refuse, "Couldn't connect to server"},
         {PromoServer::Fault::Stall, "error buffer: Operation timed out"},
         {PromoServer::Fault::Truncated, "error buffer: transfer closed with"},
         {PromoServer::Fault::Oversized, "error buffer: Maximum file size exceeded"},
-        {PromoServer::Fault::Garbage, "promoly answer is not JSON"},
+        {PromoServer::Fault::Garbage, ""},
+    };
+    struct Route {
+        const char* route;
+        int event;            // named by the configuration
+        const char* notJson;  // logged for a garbage answer
+    };
+    const Route routes[] = {
+        {"cmd0", 0, "configuration answer is not JSON"},
+        {"cmd1", 0, "promoly answer is not JSON"},
+        {"event", 1, "event answer is not JSON"},
     };
     engine::HttpClient::getInstance()->setTimeouts(std::chrono::milliseconds(300),
                                                    std::chrono::milliseconds(600));
-    for (const Case& c : cases) {
-        SCOPED_TRACE(static_cast<int>(c.fault));
-        engine::Log::stopCapture();
-        engine::Log::startCapture();
-        server_->server().clearFaults();
-        server_->server().setFault("cmd1", c.fault);
-        Promoly::destroyInstance();
-        DataGameManager::getInstance()->initData();
-        // Frames keep coming while the answers are outstanding.
-        frames(10);
-        settleNetwork();
-        EXPECT_TRUE(logged(c.error));
-        EXPECT_FALSE(Promoly::GI()->getIsLoadFinish());
-        EXPECT_EQ(Promoly::GI()->getIdAppPromoly(), "");
+    for (const Route& r : routes) {
+        server_->write("config.json", configWith("", "{\"event\":" + std::to_string(r.event) + "}"));
+        for (const Fault& f : faults) {
+            SCOPED_TRACE(std::string(r.route) + " fault " + std::to_string(static_cast<int>(f.fault)));
+            engine::Log::stopCapture();
+            engine::Log::startCapture();
+            server_->server().clearFaults();
+            server_->server().setFault(r.route, f.fault);
+            Promoly::destroyInstance();
+            DataGameManager::destroyInstance();
+            DataGameManager::getInstance()->initData();
+            // Frames keep coming while the answers are outstanding.
+            frames(10);
+            settleNetwork();
+            EXPECT_TRUE(logged(*f.error ? f.error : r.notJson));
+            if (std::string(r.route) != "cmd0") {
+                EXPECT_FALSE(Promoly::GI()->getIsLoadFinish());
+                EXPECT_EQ(DataGameManager::getInstance()->currentEvent->getIdEvent(), 0);
+            }
+        }
     }
 }
 
