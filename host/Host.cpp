@@ -8,6 +8,7 @@
 #include "engine/base/Director.h"
 #include "engine/media/AudioEngine.h"
 #include "engine/platform/Log.h"
+#include "engine/platform/UserDefault.h"
 
 using engine::Director;
 
@@ -36,6 +37,8 @@ void Host::enterBackground() {
     // A phone's engine pauses the music of an app it sends away.
     engine::AudioEngine::pauseBackgroundMusic();
     app_.applicationDidEnterBackground();
+    // The app may never come back: the store's main file gets every value.
+    engine::UserDefault::getInstance()->suspend();
 }
 
 void Host::enterForeground() {

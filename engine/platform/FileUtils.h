@@ -27,6 +27,12 @@ public:
     bool writeDataToFile(const std::vector<uint8_t>& data, const std::string& fullPath) const;
     bool writeStringToFile(const std::string& text, const std::string& fullPath) const;
     bool removeFile(const std::string& fullPath) const;
+    // Moves a damaged file out of the way under a dated name
+    // (NAME.damaged-YYYYMMDD-HHMMSS, with -2, -3... when taken), together with
+    // its companions (NAME + each suffix, such as "-wal"), which keep their
+    // suffix after the new name. Returns the new path, or "" (logged) when the
+    // file cannot be moved.
+    std::string keepAside(const std::string& fullPath, const std::vector<std::string>& companions = {}) const;
 
     void setWritablePath(const std::string& folder);  // creates it when missing
     const std::string& getWritablePath() const { return writablePath_; }

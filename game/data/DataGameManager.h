@@ -12,6 +12,7 @@
 #include "game/data/Question.h"
 
 struct sqlite3;
+struct sqlite3_stmt;
 
 // The process-wide data hub: the player's profile and settings, the values the
 // promotion server configures, the flags that scenes and platform callbacks
@@ -84,9 +85,24 @@ public:
 private:
     DataGameManager();
     void loadLevelParams();
+    std::string levelBankPath() const;
     void openLevelBank();
+    bool openWorkingCopy();
+    // True when every level table reaches its row count.
+    bool isLevelBankSound();
+    // Replaces a failing working copy from the shipped bank and reopens it.
+    void replaceLevelBank();
+    void checkLevelBank();
+    // One draw of `level` into its slot; false when the row cannot be read.
+    bool drawQuestion(int level, int count);
+    // The first row of the level's table that can be read, when draws failed.
+    bool loadFirstReadableRow(int level);
+    // Loads the current row into `slot`; false (slot unchanged) when a text is
+    // empty or the right answer is not 1..4.
+    static bool loadRow(sqlite3_stmt* stmt, Question& slot);
     void generateIdentity();
 
+    bool isLevelBankReplaced = false;
     int32_t idEvent = -1;
     int32_t showAd = 0;
     std::string linkWeb;

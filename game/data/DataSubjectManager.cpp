@@ -10,6 +10,7 @@
 #include "engine/platform/Log.h"
 #include "engine/platform/Random.h"
 #include "engine/platform/UserDefault.h"
+#include "game/data/BankParams.h"
 #include "game/data/Question.h"
 #include "game/data/SubjectTable.h"
 
@@ -67,8 +68,7 @@ void DataSubjectManager::openBank() {
 }
 
 bool DataSubjectManager::parse(const char* bytes, size_t length) {
-    subjectParams.Parse(bytes, length);
-    return !subjectParams.HasParseError();
+    return BankParams::parse(subjectParams, bytes, length);
 }
 
 void DataSubjectManager::loadParams() {

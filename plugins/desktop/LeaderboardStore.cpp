@@ -32,9 +32,13 @@ void LeaderboardStore::load() {
     if (!files->isFileExist(path_)) return;
     const std::string text = files->getStringFromFile(path_);
     rapidjson::Document document;
-    document.Parse(text.c_str(), text.size());
+    // Iterative: a deeply nested file cannot exhaust the stack.
+    document.Parse<rapidjson::kParseIterativeFlag>(text.c_str(), text.size());
     if (document.HasParseError() || !document.IsObject()) {
-        engine::Log::print("Leaderboards: %s is not a JSON object; starting empty", path_.c_str());
+        // Kept for whoever wants to look at it; the next submission starts a new file.
+        const std::string kept = files->keepAside(path_);
+        engine::Log::print("Leaderboards: %s is not a JSON object; starting empty (kept as %s)",
+                           path_.c_str(), kept.c_str());
         return;
     }
     for (const auto& member : document.GetObject()) {

@@ -8,7 +8,8 @@ namespace plugins {
 
 // The best submitted score of each leaderboard, kept in a small JSON file
 // ({"Goldvane": 2000, ...}) so it outlives the process. A missing file is an
-// empty store; an unreadable one is logged and treated as empty.
+// empty store; an unreadable one is logged, moved aside under a dated name and
+// treated as empty.
 class LeaderboardStore {
 public:
     explicit LeaderboardStore(std::string path);
