@@ -172,6 +172,11 @@ void UserDefault::saveSnapshot() {
     if (!ok)
         Log::print("UserDefault: cannot copy %s to %s: %s", path_.c_str(), temp.c_str(),
                    copy ? sqlite3_errmsg(copy) : "no memory");
+    // A store damaged while running must not replace the last good copy.
+    if (ok && !isQuickCheckOk(copy)) {
+        Log::print("UserDefault: %s fails its quick check; the last good copy is kept", path_.c_str());
+        ok = false;
+    }
     ok = sqlite3_close(copy) == SQLITE_OK && ok;
     if (ok && std::rename(temp.c_str(), snapshot.c_str()) != 0) {
         Log::print("UserDefault: cannot rename %s to %s", temp.c_str(), snapshot.c_str());

@@ -150,11 +150,11 @@ void DataGameManager::replaceLevelBank() {
     isLevelBankReplaced = true;
     sqlite3_close(database);
     database = nullptr;
+    // A journal left by the old copy must not be rolled into the new one.
+    for (const char* suffix : {"-journal", "-wal", "-shm"}) files->removeFile(levelBankPath() + suffix);
     if (!files->writeDataToFile(bytes, levelBankPath())) {
         Log::print("Level bank %s could not be replaced", levelBankPath().c_str());
     } else {
-        // A journal left by the old copy must not be rolled into the new one.
-        for (const char* suffix : {"-journal", "-wal", "-shm"}) files->removeFile(levelBankPath() + suffix);
         Log::print("Level bank %s failed its check and was replaced from the shipped bank",
                    levelBankPath().c_str());
     }
