@@ -169,6 +169,7 @@ def main():
     acknowledged = calibration.acks[-1][1]
 
     failures = []
+    stopped = []
     kills = 0
     payouts = 0
     started = time.monotonic()
@@ -185,6 +186,11 @@ def main():
         status = launch.kill_at(moment)
         if status == -signal.SIGKILL:
             kills += 1
+        elif status == 2:
+            # The rate prompt, shown once when a round returns to the menu,
+            # covers the start button and the script's next round stops: the
+            # run ends early, and the store is checked all the same.
+            stopped.append(launch.failure())
         elif status != 0:
             failures.append(f"launch {attempt}: exit status {status}: {launch.failure()}")
         for _, total in launch.acks:
@@ -207,8 +213,11 @@ def main():
             break
 
     elapsed = time.monotonic() - started
+    if payouts == 0 and acknowledged == calibration.acks[-1][1]:
+        failures.append("no round paid out after the calibration run")
     print(f"kill harness: {kills} kills in {attempt} launches, {payouts} payouts acknowledged, "
-          f"money {acknowledged}, {elapsed:.0f} s; {len(failures)} failures")
+          f"money {acknowledged}, {len(stopped)} scripts stopped early, {elapsed:.0f} s; "
+          f"{len(failures)} failures")
     for failure in failures:
         print("  " + failure)
     if args.keep:
