@@ -195,6 +195,28 @@ TEST_F(DamagedStoreTest, ADamagedStoreLosesOnlyWhatCameAfterTheLastSnapshot) {
     EXPECT_EQ(UserDefault::getInstance()->getIntegerForKey("score", 0), 200);
 }
 
+TEST_F(DamagedStoreTest, AJournalCutInHalfLosesAtMostWhatCameAfterTheLastSuspend) {
+    UserDefault::destroyInstance();
+    pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        UserDefault* defaults = UserDefault::getInstance();
+        defaults->setIntegerForKey("score", 200);
+        defaults->suspend();  // the app went to the background
+        for (int i = 0; i < 50; ++i) defaults->setIntegerForKey("score", 1000 + i);
+        _exit(0);  // killed later, with the journal never checkpointed
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status));
+    const std::string journal = store() + "-wal";
+    ASSERT_TRUE(fs::exists(journal));
+    cutInHalf(journal);
+    const int score = UserDefault::getInstance()->getIntegerForKey("score", 0);
+    EXPECT_TRUE(score == 200 || (score >= 1000 && score < 1050)) << score;
+    EXPECT_TRUE(keptAside().empty());
+}
+
 TEST_F(DamagedStoreTest, SuspendLeavesEveryValueInTheMainFile) {
     fillStore(150000);
     UserDefault::getInstance()->suspend();
