@@ -137,17 +137,18 @@ bool DataGameManager::isLevelBankSound() {
 }
 
 // The shipped bank is written beside the working copy and renamed over it, so
-// a kill leaves either the old copy or the new one. Done once a run: a shipped
-// bank that fails the check as well is not copied again and again.
+// a kill leaves either the old copy or the new one. Tried once a run: a
+// shipped bank that fails the check as well (or none at all) is not tried
+// again and again.
 void DataGameManager::replaceLevelBank() {
-    if (isLevelBankReplaced) return;
+    if (levelBankReplaceTried) return;
+    levelBankReplaceTried = true;
     FileUtils* files = FileUtils::getInstance();
     std::vector<uint8_t> bytes = files->getDataFromFile(kLevelBankFile);
     if (bytes.empty()) {
         Log::print("Level bank %s cannot be replaced: no shipped bank", levelBankPath().c_str());
         return;
     }
-    isLevelBankReplaced = true;
     sqlite3_close(database);
     database = nullptr;
     // A journal left by the old copy must not be rolled into the new one.

@@ -102,7 +102,7 @@ private:
     static bool loadRow(sqlite3_stmt* stmt, Question& slot);
     void generateIdentity();
 
-    bool isLevelBankReplaced = false;
+    bool levelBankReplaceTried = false;
     int32_t idEvent = -1;
     int32_t showAd = 0;
     std::string linkWeb;
