@@ -28,6 +28,9 @@ void registerPluginCommands(ScriptCommands& commands) {
                                  "success|fail|cancel|fail-messenger", "a share is being made"));
     commands.add("signin", answer(&plugins::DesktopScript::answerSignIn, "signin", "ok|fail",
                                   "the sign-in prompt is shown"));
+    commands.add("facebook", answer(&plugins::DesktopScript::answerFacebook, "facebook",
+                                    "share success|fail|cancel, login ok|fail or permission ok|fail",
+                                    "the game listens to Facebook"));
 }
 
 void applyPluginOptions(const HostOptions& options) {

@@ -20,7 +20,7 @@ bool readEntry(const rapidjson::Value& element, PushedQuestions::Entry& entry) {
 std::vector<PushedQuestions::Entry> PushedQuestions::parse(const std::string& json) {
     std::vector<Entry> entries;
     rapidjson::Document doc;
-    doc.Parse(json.c_str(), json.size());
+    doc.Parse<rapidjson::kParseIterativeFlag>(json.c_str(), json.size());
     if (doc.HasParseError() || !doc.IsObject()) return entries;
     auto arr = doc.FindMember("arr");
     if (arr == doc.MemberEnd() || !arr->value.IsArray()) return entries;

@@ -506,6 +506,7 @@ void MainGame::applyAnswer() {
 }
 
 void MainGame::tickQuestionDue() {
+    if (walkAwayAtUnfilledSlot()) return;
     isAnswerLocked = false;
     is5050Active = false;
     Question* q = DataGameManager::getInstance()->getQuestion(questionNumber);
@@ -517,6 +518,17 @@ void MainGame::tickQuestionDue() {
     trueAnswer = q->getTrueAns();
     state = kQuestionRunning;
     timeline->hide();
+}
+
+bool MainGame::walkAwayAtUnfilledSlot() {
+    if (isAnswerNumber(DataGameManager::getInstance()->getQuestion(questionNumber)->getTrueAns()))
+        return false;
+    engine::Log::print("question %d has no playable question; the round ends as a walk-away", questionNumber);
+    isAnswerLocked = true;
+    isStopped = true;
+    state = kRoundOver;
+    timeline->hide();
+    return true;
 }
 
 void MainGame::tickLadderDue() {

@@ -110,6 +110,11 @@ protected:
     // spent icon leaves the layer.
     engine::Sprite* flyIcon(const char* image, float x, float scaleTime, float fadeTime, float moveTime,
                             float delay = 0, const std::function<void()>& then = nullptr);
+    // When the slot of the current question holds no playable question (its
+    // right answer is not 1..4, as in a slot no loader has filled), ends the
+    // round there as a walk-away: the player keeps the prize of the last
+    // question answered right. True when it did.
+    bool walkAwayAtUnfilledSlot();
 
 private:
     void buildBoard();

@@ -1,5 +1,8 @@
 // Runs the built host as a player would: command line, scripts, screenshots.
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -187,6 +190,90 @@ TEST_F(HostTest, TheAppVisitsTheBackgroundAndComesBack) {
     ASSERT_NE(away, std::string::npos) << run.err;
     ASSERT_NE(back, std::string::npos) << run.err;
     EXPECT_LT(away, back);
+}
+
+// The promotion test server on a free loopback port, serving the default
+// fixtures, for as long as the object lives.
+class PromoServerProcess {
+public:
+    PromoServerProcess() {
+        int out[2];
+        if (pipe(out) != 0) return;
+        pid_ = fork();
+        if (pid_ == 0) {
+            dup2(out[1], STDOUT_FILENO);
+            close(out[0]);
+            close(out[1]);
+            execl(QM_PROMO_SERVER_BINARY, QM_PROMO_SERVER_BINARY, "--port", "0", static_cast<char*>(nullptr));
+            _exit(127);
+        }
+        close(out[1]);
+        // The server prints its port once it is bound.
+        FILE* lines = fdopen(out[0], "r");
+        int port = 0;
+        if (lines && std::fscanf(lines, "%d", &port) == 1 && port > 0) {
+            url_ = "http://127.0.0.1:" + std::to_string(port);
+        }
+        if (lines) std::fclose(lines);
+    }
+    ~PromoServerProcess() {
+        if (pid_ <= 0) return;
+        kill(pid_, SIGTERM);
+        waitpid(pid_, nullptr, 0);
+    }
+    PromoServerProcess(const PromoServerProcess&) = delete;
+    PromoServerProcess& operator=(const PromoServerProcess&) = delete;
+
+    // "" when the server did not start.
+    const std::string& url() const { return url_; }
+
+private:
+    pid_t pid_ = -1;
+    std::string url_;
+};
+
+TEST_F(HostTest, ANotificationStartsThePushedRoundWhichPlaysItsLinkedQuestionsToTheEnd) {
+    PromoServerProcess server;
+    ASSERT_FALSE(server.url().empty());
+    const std::string script = QM_SOURCE_DIR "/tests/fixtures/scripts/pushed-round.txt";
+    const HostRun run =
+        host("--seed 3 --ads rewarded,banner --server " + server.url() + " --script '" + script + "'");
+    ASSERT_EQ(run.status, 0) << run.err;
+    // The fourth question, from the link, was on the board.
+    EXPECT_NE(run.out.find(" GameNoti 0 "), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("\"Which ocean is the largest?\""), std::string::npos) << run.out;
+    // Six right answers, then the seventh slot was empty: question 6's prize.
+    EXPECT_NE(run.out.find("\nscore=3000\n"), std::string::npos) << run.out;
+    EXPECT_NE(run.err.find("question 7 has no playable question; the round ends as a walk-away"),
+              std::string::npos);
+    EXPECT_NE(run.err.find("##FB isLogin: 0, error: desktop stand-in: refused"), std::string::npos);
+    for (const char* name : {"pushed-question-1.png", "pushed-share-bonus.png", "pushed-linked-question.png",
+                             "pushed-result.png", "pushed-menu.png"}) {
+        SCOPED_TRACE(name);
+        EXPECT_NE(picture(name).get(), nullptr);
+    }
+}
+
+TEST_F(HostTest, FacebookLinesPlayTheStandInsReports) {
+    struct Case {
+        const char* line;
+        int status;
+        const char* output;  // in stderr
+    };
+    const Case cases[] = {
+        {"facebook share success", 0, ""},
+        {"facebook share cancel", 0, ""},
+        {"facebook login ok", 0, "##FB isLogin: 1, error: "},
+        {"facebook permission fail", 0, "##FB onPermission: 0, error: desktop stand-in: refused"},
+        {"facebook share later", 2, "line 2: facebook share later: expected share success|fail|cancel"},
+        {"facebook", 2, "line 2: facebook : expected"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line);
+        const HostRun run = host("", std::string("wait 0.1\n") + c.line + "\n");
+        EXPECT_EQ(run.status, c.status);
+        EXPECT_NE(run.err.find(c.output), std::string::npos) << run.err;
+    }
 }
 
 }  // namespace
