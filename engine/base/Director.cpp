@@ -1,8 +1,8 @@
 #include "engine/base/Director.h"
 
-#include "engine/base/AutoreleasePool.h"
 #include "engine/base/Scene.h"
 #include "engine/base/TransitionFade.h"
+#include "engine/platform/AutoreleasePool.h"
 
 namespace engine {
 
@@ -52,7 +52,7 @@ void Director::setNextScene() {
 }
 
 void Director::mainLoop(float dt) {
-    mainThreadQueue_.drain();
+    MainThreadQueue::getInstance().drain();
     if (!paused_) {
         scheduler_.update(dt);
         actionManager_.update(dt);
@@ -100,7 +100,7 @@ void Director::reset() {
     actionManager_.removeAllActions();
     eventDispatcher_.removeAllEventListeners();
     eventDispatcher_.setEnabled(true);
-    mainThreadQueue_.clear();
+    MainThreadQueue::getInstance().clear();
     renderer_ = nullptr;
     view_.reset();
     paused_ = false;

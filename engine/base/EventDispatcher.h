@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "engine/base/EventListenerTouchOneByOne.h"
-#include "engine/base/RefPtr.h"
 #include "engine/base/Touch.h"
 #include "engine/base/Vec2.h"
+#include "engine/platform/RefPtr.h"
 
 namespace engine {
 

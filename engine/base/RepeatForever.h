@@ -2,7 +2,7 @@
 
 #include "engine/base/Action.h"
 #include "engine/base/ActionInterval.h"
-#include "engine/base/RefPtr.h"
+#include "engine/platform/RefPtr.h"
 
 namespace engine {
 

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "engine/base/ActionInterval.h"
-#include "engine/base/RefPtr.h"
+#include "engine/platform/RefPtr.h"
 
 namespace engine {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/base/RefPtr.h"
 #include "engine/base/Scene.h"
+#include "engine/platform/RefPtr.h"
 
 namespace engine {
 

@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "engine/base/Ref.h"
 #include "engine/base/Size.h"
 #include "engine/base/Vec2.h"
+#include "engine/platform/Ref.h"
 
 namespace engine {
 

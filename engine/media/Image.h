@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/base/Color.h"
-#include "engine/base/Ref.h"
+#include "engine/platform/Ref.h"
 
 namespace engine {
 

@@ -3,12 +3,16 @@
 #include <cstdint>
 #include <string>
 
-#include "engine/base/Ref.h"
+#include "engine/base/AffineTransform.h"
+#include "engine/base/Color.h"
 #include "engine/base/Size.h"
+#include "engine/platform/Ref.h"
 
 struct SDL_Surface;
 
 namespace engine {
+
+class Renderer;
 
 // A decoded picture in memory (RGBA, 8 bits a channel). Renderers make their
 // own GPU or software copies from it, keyed by getId(), which is never reused.
@@ -29,6 +33,10 @@ public:
     }
     const std::string& getName() const { return name_; }
     uint64_t getId() const { return id_; }
+    // Draws the whole picture over a node's quad of `size`, tinted with the
+    // node's displayed colour and opacity.
+    void drawOver(Renderer& renderer, const Size& size, const AffineTransform& world, const Color3B& color,
+                  uint8_t opacity);
 
 private:
     SDL_Surface* surface_ = nullptr;

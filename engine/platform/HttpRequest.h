@@ -3,7 +3,7 @@
 #include <functional>
 #include <string>
 
-#include "engine/base/Ref.h"
+#include "engine/platform/Ref.h"
 
 namespace engine {
 

@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/base/Ref.h"
-#include "engine/base/RefPtr.h"
 #include "engine/platform/HttpRequest.h"
+#include "engine/platform/Ref.h"
+#include "engine/platform/RefPtr.h"
 
 namespace engine {
 

@@ -78,6 +78,9 @@ bool GameApplication::applicationDidFinishLaunching() {
     director->getView()->setDesignResolutionSize(kDesignWidth, kDesignHeight,
                                                  engine::ResolutionPolicy::EXACT_FIT);
     DataGameManager::getInstance()->initData();
+    // Sent once the profile is loaded, so the request carries the player's
+    // settled identity; the menu is built before the answer arrives.
+    Promoly::GI()->onPostRequestInfoMyApp();
     director->runWithScene(HelloWorld::createScene(false));
     return true;
 }

@@ -13,8 +13,8 @@
 #include "engine/base/Scene.h"
 #include "engine/base/Sequence.h"
 #include "engine/base/Spawn.h"
-#include "engine/base/Sprite.h"
 #include "engine/media/RenderTexture.h"
+#include "engine/media/Sprite.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Random.h"
 #include "engine/platform/UserDefault.h"
@@ -107,21 +107,18 @@ bool MainGame::init() {
     renderDialogThongbao();
     renderDialogAnswerAgain();
     stopDialog = makeStandardDialog(
-        "Yes",
-        [this] {
-            stopDialog->hide();
-            isAnswerLocked = true;
-            isStopped = true;
-            state = kRoundOver;
-        },
-        "No",
+        "Yes", [this] { confirmStop(); }, "No",
         [this] {
             stopDialog->hide();
             btnStop->setBright(true);
         });
     Promoly::GI()->showAdmob(3, true);
     Promoly::GI()->showBanner();
-    DataGameManager::getInstance()->rewardState = RewardState::kIdle;
+    DataGameManager* data = DataGameManager::getInstance();
+    data->rewardState = RewardState::kIdle;
+    // Background time left over from the previous round's last reveal is not
+    // this round's to pay for.
+    data->deltaTime = 0;
     return true;
 }
 
@@ -322,6 +319,8 @@ void MainGame::help5050() {
 }
 
 void MainGame::helpAudience() {
+    // The flight may land after the round has ended; its dialog then stays shut.
+    if (isRoundDecided()) return;
     // Indexed by answer number; slot 0 is unused.
     std::array<int, 5> share{};
     const int r = engine::Random::random(1, 10);
@@ -338,6 +337,7 @@ void MainGame::helpAudience() {
 }
 
 void MainGame::helpCall() {
+    if (isRoundDecided()) return;
     if (callDialog) callDialog->show(trueAnswer);
     isUsedCall = true;
     unlockAfterLifeline();
@@ -458,7 +458,7 @@ void MainGame::tickQuestion() {
     }
     data->deltaTime = 0;
     if (timeLeft < 0) {
-        state = kRoundOver;
+        endRound();
         timeLeft = 0;
         return;
     }
@@ -468,12 +468,34 @@ void MainGame::tickQuestion() {
 void MainGame::tickRoundOver() {
     state = kWaiting;
     if (isStopped) {
-        showDialogFinGame();
+        finishRound();
     } else {
         runAction(engine::Sequence::create(engine::DelayTime::create(2.0f),
-                                           engine::CallFunc::create([this] { showDialogFinGame(); })));
+                                           engine::CallFunc::create([this] { finishRound(); })));
     }
     DataGameManager::getInstance()->isPlaying = false;
+}
+
+bool MainGame::endRound() {
+    if (isRoundEnded) return false;
+    isRoundEnded = true;
+    isAnswerLocked = true;
+    for (Dialog* dialog : {stopDialog, answerAgainDialog, askFriendsDialog}) {
+        if (dialog) dialog->hide();
+    }
+    state = kRoundOver;
+    return true;
+}
+
+void MainGame::finishRound() {
+    if (isResultShown) return;
+    isResultShown = true;
+    showDialogFinGame();
+}
+
+bool MainGame::canStop() const {
+    return state == kQuestionRunning && !isRoundEnded &&
+           DataGameManager::getInstance()->rewardState != RewardState::kOffered;
 }
 
 void MainGame::tickReveal() {
@@ -489,13 +511,12 @@ void MainGame::tickReveal() {
 
 void MainGame::applyAnswer() {
     if (chosenAnswer != trueAnswer) {
-        state = kRoundOver;
-        moneyWon = PrizeLadder::safePrize(questionNumber);
+        if (endRound()) moneyWon = PrizeLadder::safePrize(questionNumber);
         return;
     }
     if (questionNumber >= 15) {
+        if (!endRound()) return;
         questionNumber = 16;
-        state = kRoundOver;
         moneyWon = PrizeLadder::prize(15);
         return;
     }
@@ -539,13 +560,20 @@ void MainGame::tickLadderDue() {
 }
 
 void MainGame::onStopTouch(int type) {
-    if (type != static_cast<int>(TouchType::ENDED)) return;
+    if (type != static_cast<int>(TouchType::ENDED) || !canStop()) return;
     btnStop->setBright(false);
     flyIcon("res/help_5.png", 640, 2.0f, 1.6f, 2.0f);
     stopDialog->setContentText(
         formatWithMoney("You've got %s $. Are you sure that you want stop game from here?",
                         PrizeLadder::prize(questionNumber - 1)));
     stopDialog->show();
+}
+
+void MainGame::confirmStop() {
+    stopDialog->hide();
+    if (!canStop()) return;
+    isStopped = true;
+    endRound();
 }
 
 std::string MainGame::resultText() const {
@@ -588,6 +616,8 @@ void MainGame::renderDialogAnswerAgain() {
         "Ok",
         [this] {
             answerAgainDialog->hide();
+            // No rewarded ad for a round that is already over.
+            if (isRoundDecided()) return;
             plugins::AdMobPlugin& adMob = plugins::Plugins::adMob();
             // Without an ad to show, the offer counts as closed without reward,
             // so the round does not wait with its clock stopped.
@@ -600,7 +630,7 @@ void MainGame::renderDialogAnswerAgain() {
         "No",
         [this] {
             answerAgainDialog->hide();
-            state = kReveal;
+            if (!isRoundDecided()) state = kReveal;
         });
     answerAgainDialog->setContentText("Your Answer is incorrect. You've received a chance to reanswer.");
 }

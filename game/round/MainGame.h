@@ -99,6 +99,21 @@ public:
     engine::Button* btn5050 = nullptr;
 
 protected:
+    // Decides the round's end: the first call locks the answers, hides the
+    // dialogs whose buttons act on the round (stop, second chance, ask
+    // friends) and puts the round into kRoundOver. Every later call changes
+    // nothing and returns false, so whatever arrives after the decision (a
+    // late tap, a confirmed stop, the clock) cannot end the round again.
+    bool endRound();
+    // True once endRound has decided the round.
+    bool isRoundDecided() const { return isRoundEnded; }
+    // Runs showDialogFinGame, which pays and shows the result, at most once a
+    // round; later calls do nothing.
+    void finishRound();
+    // The stop button and its "Yes" act only while a question runs, the round
+    // is undecided and no second-chance offer is open.
+    bool canStop() const;
+
     // A dialog built the standard way: the theme's board, two buttons at scale
     // 1.2, y 80 and size 30, hidden, on the layer at z-order 1.
     Dialog* makeStandardDialog(const char* first, const std::function<void()>& onFirst, const char* second,
@@ -140,4 +155,8 @@ private:
     // Saves the screen without its top 200 units and shares it.
     void shareScreenPicture();
     std::string resultText() const;
+    void confirmStop();
+
+    bool isRoundEnded = false;
+    bool isResultShown = false;
 };

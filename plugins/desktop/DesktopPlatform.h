@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/base/RefPtr.h"
+#include "engine/platform/RefPtr.h"
 #include "plugins/desktop/CallRecord.h"
 #include "plugins/desktop/DesktopAdMob.h"
 #include "plugins/desktop/DesktopAds.h"

@@ -4,7 +4,7 @@
 
 #include "engine/base/EventListenerTouchOneByOne.h"
 #include "engine/base/Layer.h"
-#include "engine/base/RefPtr.h"
+#include "engine/platform/RefPtr.h"
 #include "plugins/overlay/OverlayPanel.h"
 
 namespace engine {

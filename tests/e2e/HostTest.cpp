@@ -11,9 +11,9 @@
 #include <sstream>
 #include <string>
 
-#include "engine/base/RefPtr.h"
 #include "engine/media/Image.h"
 #include "engine/platform/FileUtils.h"
+#include "engine/platform/RefPtr.h"
 
 namespace fs = std::filesystem;
 
@@ -180,6 +180,16 @@ TEST_F(HostTest, TheWindowOptionSetsTheHeadlessFrame) {
     ASSERT_NE(frame.get(), nullptr);
     EXPECT_EQ(frame->getWidth(), 360);
     EXPECT_EQ(frame->getHeight(), 640);
+}
+
+TEST_F(HostTest, TapsAfterTheClockHasRunOutPayNothing) {
+    const HostRun run =
+        host("--seed 3 --ads banner", readFile(QM_SOURCE_DIR "/tests/fixtures/scripts/late-taps.txt"));
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_NE(run.out.find("\nscore=0\n"), std::string::npos) << run.out;
+    EXPECT_EQ(run.out.find("finishedRounds="), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("\"Goodluck to you!\""), std::string::npos) << run.out;
+    EXPECT_NE(picture("late-taps-result.png").get(), nullptr);
 }
 
 TEST_F(HostTest, TheAppVisitsTheBackgroundAndComesBack) {

@@ -7,7 +7,7 @@
 #include <set>
 #include <string>
 
-#include "engine/base/Sprite.h"
+#include "engine/media/Sprite.h"
 #include "engine/platform/Random.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
@@ -346,5 +346,58 @@ TEST_F(LifelineTest, NoOnAskFriendsSpendsTheLifelineWithoutSharing) {
     EXPECT_FALSE(round->askFriendsDialog->isShown());
     EXPECT_TRUE(plugins::Plugins::desktop().share().calls().lines().empty());
 }
+
+// Every lifeline is spent by its first use: a second tap on its button, once
+// its first use is over, neither flies its icon nor opens anything again.
+struct SecondTapCase {
+    const char* name;
+    float x;
+    const char* icon;
+    // What the first use opens, and the button that closes it; none for 50:50.
+    bool (*shown)(const MainGame*);
+    engine::Button* (*closer)(const MainGame*);
+};
+
+class LifelineSecondTapTest : public LifelineTest, public ::testing::WithParamInterface<SecondTapCase> {};
+
+TEST_P(LifelineSecondTapTest, DoesNothing) {
+    const SecondTapCase& c = GetParam();
+    startQuestion();
+    tapLifeline(c.x);
+    advance(3.0);
+    if (c.shown) {
+        ASSERT_TRUE(c.shown(round)) << "the first use opens its dialog";
+        tapNode(c.closer(round));
+        ASSERT_FALSE(c.shown(round));
+    }
+    const std::set<int> emptied = emptiedAnswers();
+    ASSERT_EQ(round->state, MainGame::kQuestionRunning);
+    ASSERT_FALSE(round->isAnswerLocked);
+
+    tapLifeline(c.x);
+    EXPECT_FALSE(iconFlying(c.icon));
+    advance(3.0);
+    if (c.shown) {
+        EXPECT_FALSE(c.shown(round));
+    }
+    EXPECT_EQ(emptiedAnswers(), emptied);
+    EXPECT_EQ(round->state, MainGame::kQuestionRunning);
+    EXPECT_FALSE(round->isAnswerLocked);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    AllFour, LifelineSecondTapTest,
+    ::testing::Values(SecondTapCase{"fifty_fifty", testsupport::RoundFixture::k5050X, "help_3", nullptr,
+                                    nullptr},
+                      SecondTapCase{"audience", testsupport::RoundFixture::kAudienceX, "help_2",
+                                    [](const MainGame* r) { return r->audienceDialog->isShown(); },
+                                    [](const MainGame* r) { return r->audienceDialog->getBtnClose(); }},
+                      SecondTapCase{"call", testsupport::RoundFixture::kCallX, "help_4",
+                                    [](const MainGame* r) { return r->callDialog->isShown(); },
+                                    [](const MainGame* r) { return r->callDialog->getBtnClose(); }},
+                      SecondTapCase{"ask_friends", testsupport::RoundFixture::kAskFriendsX, "help_1",
+                                    [](const MainGame* r) { return r->askFriendsDialog->isShown(); },
+                                    [](const MainGame* r) { return r->askFriendsDialog->getBtnTwo(); }}),
+    [](const ::testing::TestParamInfo<SecondTapCase>& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -4,8 +4,8 @@
 
 #include "engine/base/Director.h"
 #include "engine/base/Scene.h"
-#include "engine/base/Sprite.h"
 #include "engine/media/AudioEngine.h"
+#include "engine/media/Sprite.h"
 #include "engine/platform/UserDefault.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
@@ -13,6 +13,7 @@
 #include "game/round/MainGame.h"
 #include "game/round/TimelineQuestionLayer.h"
 #include "game/ui/Dialog.h"
+#include "game/ui/MoneyText.h"
 #include "plugins/Plugins.h"
 #include "plugins/desktop/DesktopPlatform.h"
 #include "tests/support/RoundFixture.h"
@@ -27,23 +28,6 @@ protected:
         RoundFixture::SetUp();
         // No rewarded ad, so no second-chance offer: a wrong answer is revealed.
         plugins::Plugins::desktop().adMob().setAvailability("banner,interestial");
-    }
-
-    // Answers questions right until question `number` is on screen.
-    void reachQuestion(int number) {
-        ASSERT_TRUE(runUntil(MainGame::kQuestionRunning));
-        while (round->questionNumber < number) {
-            answer(round->trueAnswer);
-            ASSERT_TRUE(runUntil(MainGame::kQuestionRunning)) << "question " << round->questionNumber;
-        }
-    }
-
-    int storedScore() const { return engine::UserDefault::getInstance()->getIntegerForKey("score", 0); }
-
-    // Plays to the end: waits for the result dialog.
-    void finish() {
-        for (int i = 0; i < 60 * 40 && !round->resultDialog->isShown(); ++i) frames(1);
-        ASSERT_TRUE(round->resultDialog->isShown());
     }
 };
 
@@ -81,10 +65,7 @@ TEST_F(RoundTest, RevealLastsFourTicksAndTheNextQuestionComesAboutThreeAndAHalfS
     EXPECT_EQ(round->state, MainGame::kReveal);
     EXPECT_TRUE(round->isAnswerLocked);
     int ticks = 0;
-    while (round->state == MainGame::kReveal) {
-        advance(0.5);
-        ++ticks;
-    }
+    for (; round->state == MainGame::kReveal && ticks < 10; ++ticks) advance(0.5);
     EXPECT_EQ(ticks, 4);
     EXPECT_EQ(round->state, MainGame::kLadderDue);
     EXPECT_EQ(round->questionNumber, 2);
@@ -211,10 +192,15 @@ TEST_P(RoundEndingTest, PaysIntoTheStoredMoneyAndSubmitsTheTotal) {
     if (how == "right") answer(round->trueAnswer);
     if (how == "stop") {
         tap(640, 820);
+        // The confirmation quotes the prize of the last question answered right.
+        EXPECT_EQ(round->stopDialog->getContentLabel()->getString(),
+                  "You've got " + MoneyText::format(e.paid) +
+                      " $. Are you sure that you want stop game from here?");
         tapNode(round->stopDialog->getBtnOne());
         advance(0.5);
         EXPECT_TRUE(round->resultDialog->isShown()) << "a walk-away shows the result on the next tick";
     }
+    if (how == "timeout") advance(0.5 * (MainGame::kClockTicks + 1));
     finish();
     EXPECT_EQ(round->moneyWon, e.paid);
     EXPECT_EQ(storedScore(), 1000 + e.paid);
@@ -239,7 +225,9 @@ INSTANTIATE_TEST_SUITE_P(
                       Ending{"stop_on_1", 1, "stop", 0, "Goodluck to you!"},
                       Ending{"stop_on_6", 6, "stop", 2000, "Congratulation! You've got 2,000 $!"},
                       Ending{"stop_on_11", 11, "stop", 22000, "Congratulation! You've got 22,000 $!"},
-                      Ending{"stop_on_15", 15, "stop", 85000, "Congratulation! You've got 85,000 $!"}),
+                      Ending{"stop_on_15", 15, "stop", 85000, "Congratulation! You've got 85,000 $!"},
+                      Ending{"timeout_on_11", 11, "timeout", 0, "Goodluck to you!"},
+                      Ending{"timeout_on_12", 12, "timeout", 0, "Goodluck to you!"}),
     [](const ::testing::TestParamInfo<Ending>& info) { return std::string(info.param.name); });
 
 }  // namespace

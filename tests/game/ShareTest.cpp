@@ -5,10 +5,10 @@
 #include <algorithm>
 #include <string>
 
-#include "engine/base/RefPtr.h"
 #include "engine/media/Image.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/Log.h"
+#include "engine/platform/RefPtr.h"
 #include "engine/ui/Button.h"
 #include "game/data/DataGameManager.h"
 #include "game/round/MainGame.h"

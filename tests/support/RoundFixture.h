@@ -28,6 +28,12 @@ protected:
     bool runUntil(int wanted, double seconds = 10);
     // Waits for the first question.
     void startQuestion();
+    // Answers questions right until question `number` is on screen; fails
+    // rather than spins when a question does not come.
+    void reachQuestion(int number);
+    // Waits (at most 40 s of game time) for the result dialog.
+    void finish();
+    static int storedScore();
     // Taps answer n (1..4).
     void answer(int n);
     static float answerY(int n);

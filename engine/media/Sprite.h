@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/base/Node.h"
-#include "engine/base/RefPtr.h"
+#include "engine/platform/RefPtr.h"
 
 namespace engine {
 
