@@ -544,10 +544,9 @@ void MainGame::tickQuestionDue() {
 bool MainGame::walkAwayAtUnfilledSlot() {
     if (isAnswerNumber(DataGameManager::getInstance()->getQuestion(questionNumber)->getTrueAns()))
         return false;
+    if (!endRound()) return true;
     engine::Log::print("question %d has no playable question; the round ends as a walk-away", questionNumber);
-    isAnswerLocked = true;
     isStopped = true;
-    state = kRoundOver;
     timeline->hide();
     return true;
 }
