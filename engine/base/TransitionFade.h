@@ -13,6 +13,7 @@ namespace engine {
 class TransitionFade : public Scene {
 public:
     static TransitionFade* create(float duration, Scene* scene, const Color3B& color);
+    using Scene::init;
     bool init(float duration, Scene* scene, const Color3B& color);
     const char* getClassName() const override { return "TransitionFade"; }
 

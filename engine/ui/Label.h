@@ -21,6 +21,7 @@ class Label : public Node {
 public:
     static Label* createWithTTF(const std::string& text, const std::string& fontFile, float size);
     static Label* createWithSystemFont(const std::string& text, const std::string& fontName, float size);
+    using Node::init;
     bool init(const std::string& text, const std::string& fontFile, float size);
     const char* getClassName() const override { return "Label"; }
 
