@@ -2,7 +2,9 @@
 
 #include "engine/base/Scene.h"
 #include "engine/base/TransitionFade.h"
+#include "engine/base/View.h"
 #include "engine/platform/AutoreleasePool.h"
+#include "engine/platform/Log.h"
 
 namespace engine {
 
@@ -11,7 +13,7 @@ Director* Director::getInstance() {
     return director;
 }
 
-Size Director::getVisibleSize() const { return view_ ? view_->getVisibleSize() : Size(720, 1280); }
+Size Director::getVisibleSize() const { return view_ ? view_->getVisibleSize() : kDesignSize; }
 
 Vec2 Director::getVisibleOrigin() const { return view_ ? view_->getVisibleOrigin() : Vec2(); }
 
@@ -25,7 +27,8 @@ void Director::runWithScene(Scene* scene) {
 }
 
 void Director::replaceScene(Scene* scene) {
-    if (scene) nextScene_ = scene;
+    if (!scene) return Log::misuse("Director::replaceScene: the scene is null");
+    nextScene_ = scene;
 }
 
 bool Director::isInTransition() const {

@@ -44,7 +44,8 @@ public:
     // The first scene; it enters at once.
     void runWithScene(Scene* scene);
     // Takes effect at the next frame, never inside the caller's callback. A
-    // TransitionFade is accepted like any scene.
+    // TransitionFade is accepted like any scene. A null scene is a misuse:
+    // logged (asserted in debug builds), and the running scene stays.
     void replaceScene(Scene* scene);
     // The running scene (a transition while one is running).
     Scene* getRunningScene() const { return runningScene_.get(); }

@@ -12,13 +12,13 @@ namespace engine {
 // ignored meanwhile.
 class TransitionFade : public Scene {
 public:
-    static TransitionFade* create(float duration, Scene* scene, const Color3B& color);
+    [[nodiscard]] static TransitionFade* create(float duration, Scene* scene, const Color3B& color);
     using Scene::init;
-    bool init(float duration, Scene* scene, const Color3B& color);
-    const char* getClassName() const override { return "TransitionFade"; }
+    [[nodiscard]] bool init(float duration, Scene* scene, const Color3B& color);
+    [[nodiscard]] const char* getClassName() const override { return "TransitionFade"; }
 
-    Scene* getInScene() const { return in_.get(); }
-    bool isFinished() const { return finished_; }
+    [[nodiscard]] Scene* getInScene() const { return in_.get(); }
+    [[nodiscard]] bool isFinished() const { return finished_; }
     // Set by the Director when the transition starts.
     void setOutScene(Scene* scene) { out_ = scene; }
     // The Director keeps the in scene running after the transition ends.

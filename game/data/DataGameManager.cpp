@@ -88,7 +88,9 @@ void DataGameManager::openLevelBank() {
         // Without a shipped bank no working copy is made: an empty one would
         // stand in for the real bank for good, since a working copy is never
         // replaced.
-        if (!bytes.empty()) files->writeDataToFile(bytes, workingCopy);
+        if (!bytes.empty() && !files->writeDataToFile(bytes, workingCopy)) {
+            Log::print("cannot write the working copy %s", workingCopy.c_str());
+        }
     }
     if (sqlite3_open_v2(workingCopy.c_str(), &database, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) {
         sqlite3_close(database);

@@ -11,10 +11,10 @@ class NotificationPayload {
 public:
     // Nothing when the text is not JSON or lacks "notification", its "payload",
     // the payload's "title" or its "additionalData" object.
-    static std::optional<NotificationPayload> parse(const std::string& json);
+    [[nodiscard]] static std::optional<NotificationPayload> parse(const std::string& json);
 
     // True when the notification carries both "quesArray" and "link" as texts.
-    bool startsQuestionRound() const { return quesArray.has_value() && link.has_value(); }
+    [[nodiscard]] bool startsQuestionRound() const { return quesArray.has_value() && link.has_value(); }
 
     std::optional<std::string> quesArray;
     std::optional<std::string> link;

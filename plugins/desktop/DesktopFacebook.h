@@ -13,9 +13,9 @@ public:
     explicit DesktopFacebook(DesktopPlatform& platform) : DesktopStandIn(platform, "facebook") {}
     void init() override { recordInit(); }
     void setListener(FacebookListener* listener) override;
-    FacebookListener* getListener() const { return listener_; }
+    [[nodiscard]] FacebookListener* getListener() const { return listener_; }
     // Plays one report to the listener; false (logged) when none is registered.
-    bool report(FacebookReport what);
+    [[nodiscard]] bool report(FacebookReport what);
     void reset();
 
 private:

@@ -31,7 +31,7 @@ public:
 
     // Every plugin's init, in call order, by plugin name ("share", "analytics",
     // "push", "facebook", "ads", "adMob", "gameServices").
-    const CallRecord& inits() const { return inits_; }
+    [[nodiscard]] const CallRecord& inits() const { return inits_; }
     void recordInit(const std::string& pluginName) { inits_.add(pluginName); }
 
     // The overlay installed as the Director's; a new one is installed when the

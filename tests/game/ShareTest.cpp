@@ -40,7 +40,7 @@ protected:
 
     std::string writePicture() {
         const std::string path = dataDir() + "shared.png";
-        engine::FileUtils::getInstance()->writeDataToFile({'p', 'n', 'g'}, path);
+        EXPECT_TRUE(engine::FileUtils::getInstance()->writeDataToFile({'p', 'n', 'g'}, path));
         return path;
     }
 
