@@ -11,7 +11,6 @@
 #include <thread>
 
 #include "engine/base/Director.h"
-#include "engine/platform/FileUtils.h"
 #include "engine/platform/UserDefault.h"
 #include "engine/ui/Button.h"
 #include "game/data/DataGameManager.h"
