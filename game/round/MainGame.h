@@ -134,9 +134,10 @@ protected:
     // spent icon leaves the layer.
     engine::Sprite* flyIcon(const char* image, float x, float scaleTime, float fadeTime, float moveTime,
                             float delay = 0, const std::function<void()>& then = nullptr);
-    // A question that no loader ever filled cannot be asked: the round ends
-    // there as a walk-away, paying the prize of the last question answered
-    // right. True when the question is not to be shown.
+    // A question that cannot be played (a slot no loader ever filled, or a
+    // right answer that is not 1..4) is not asked: the round ends there as a
+    // walk-away, paying the prize of the last question answered right. True
+    // when the question is not to be shown.
     bool walkAwayAtUnfilledSlot(const Question& question);
 
 private:
