@@ -194,6 +194,34 @@ def calling_code_questions(countries, rng):
     return out
 
 
+def domain_questions(countries, rng):
+    """Country-code internet domains, where country-json's domain is the ISO code countries-list files
+    the country under (".de" for Germany; the United Kingdom's ".gb" there is left out)."""
+    listed = {folded(row["country"]): row["tld"] for row in _json(CJ, "src", "country-by-domain-tld.json")}
+    codes = {folded(row["country"]): row["abbreviation"] for row in _json(CJ, "src", "country-by-abbreviation.json")}
+    by_code = {code: tld for name, tld in listed.items() for c, code in [(name, codes.get(name))] if code}
+    known = [c for c in countries if by_code.get(c.code) == f".{c.code.lower()}"]
+    out = []
+    for country in known:
+        domain = f".{country.code.lower()}"
+        hidden = not folded(country.name).replace(" ", "").startswith(country.code.lower())
+        level = ((4, 8), (7, 10), (11, 13), (14, 15))[country.tier][hidden]
+        fact = f"domain of {country.code}"
+        # hard levels offer countries whose names start like the domain (.ch: Chile, China, Chad)
+        pool = sorted((o for o in known if o.code != country.code),
+                      key=lambda o: (not folded(o.name).startswith(country.code.lower()[0]) if level >= 8 else 0,
+                                     o.tier if level < 8 else 0, rng.random()))
+        out.append(make(rng, f"Which country has the internet domain {domain}?", country.name,
+                        [o.name for o in pool], level, "geography", f"{CL}; {CJ}", "domain-country", fact))
+        first = folded(country.name)[0]
+        pool = sorted((o for o in known if o.code != country.code),
+                      key=lambda o: (o.code.lower()[0] != first, rng.random()))
+        out.append(make(rng, f"What is the internet domain of {country.in_text}?", domain,
+                        [f".{o.code.lower()}" for o in pool], min(15, level + 1), None, f"{CL}; {CJ}",
+                        "country-domain", fact))
+    return out
+
+
 def generate():
     rng = new_rng("countries")
     countries = load_countries()
@@ -202,5 +230,6 @@ def generate():
         "geography-continents": continent_questions(countries, rng),
         "geography-currencies": currency_questions(countries, rng),
         "geography-calling-codes": calling_code_questions(countries, rng),
+        "geography-domains": domain_questions(countries, rng),
     }
     return {name: [q for q in qs if q] for name, qs in groups.items()}
