@@ -6,7 +6,6 @@ import unittest
 
 sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 from factgen import nature  # noqa: E402
-from factgen.wordnet import WordNet  # noqa: E402
 
 
 def by_question(groups):
