@@ -18,13 +18,13 @@ public:
     // has ended.
     virtual bool runFor(double seconds) = 0;
     // Frame size in pixels (what screenshots are taken at).
-    int frameWidth() const;
-    int frameHeight() const;
+    [[nodiscard]] int frameWidth() const;
+    [[nodiscard]] int frameHeight() const;
 
     // The app leaves for `seconds` of wall-clock time, then comes back.
     void visitBackground(double seconds);
     void requestQuit() { done_ = true; }
-    bool isDone() const { return done_; }
+    [[nodiscard]] bool isDone() const { return done_; }
 
 protected:
     void enterBackground();

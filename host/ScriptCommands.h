@@ -16,9 +16,9 @@ public:
     using Handler = std::function<std::string(const std::string& argument)>;
 
     void add(const std::string& name, Handler handler);
-    bool has(const std::string& name) const;
+    [[nodiscard]] bool has(const std::string& name) const;
     // "" on success; the handler's error, or one for a name not registered.
-    std::string run(const std::string& name, const std::string& argument) const;
+    [[nodiscard]] std::string run(const std::string& name, const std::string& argument) const;
 
     // Exactly `count` finite numbers separated by blanks, or nothing.
     static std::optional<std::vector<double>> numbers(const std::string& argument, size_t count);

@@ -1,6 +1,7 @@
 #include "engine/base/TransitionFade.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/base/Director.h"
 #include "engine/base/Renderer.h"
@@ -48,7 +49,7 @@ void TransitionFade::visit(Renderer* renderer, const AffineTransform& parentToWo
     Scene* shown = firstHalf ? out_.get() : in_.get();
     if (shown) shown->visit(renderer, parentToWorld, parentOpacity, parentColor);
     const double cover = firstHalf ? progress * 2 : (1 - progress) * 2;
-    const auto alpha = static_cast<uint8_t>(std::clamp(cover, 0.0, 1.0) * 255 + 0.5);
+    const auto alpha = static_cast<uint8_t>(std::lround(std::clamp(cover, 0.0, 1.0) * 255));
     if (renderer)
         renderer->fillRect(getContentSize(), parentToWorld, Color4B(color_.r, color_.g, color_.b, alpha));
 }

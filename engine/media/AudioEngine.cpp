@@ -4,6 +4,7 @@
 #include <SDL_mixer.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <map>
 
@@ -39,7 +40,7 @@ std::string number(float value) {
 
 void record(const std::string& line) { state().history.push_back(line); }
 
-int mixerVolume(float percent) { return static_cast<int>(percent * MIX_MAX_VOLUME / 100.0f + 0.5f); }
+int mixerVolume(float percent) { return static_cast<int>(std::lround(percent * MIX_MAX_VOLUME / 100.0f)); }
 
 Mix_Chunk* chunkFor(const std::string& path) {
     auto found = state().chunks.find(path);

@@ -51,8 +51,10 @@ Image* SoftwareCanvas::toImage() {
     const size_t rowBytes = static_cast<size_t>(surface_->w) * 4;
     std::vector<uint8_t> pixels(rowBytes * surface_->h);
     for (int row = 0; row < surface_->h; ++row) {
-        std::memcpy(&pixels[row * rowBytes],
-                    static_cast<const uint8_t*>(surface_->pixels) + row * surface_->pitch, rowBytes);
+        const auto at = static_cast<size_t>(row);
+        std::memcpy(&pixels[at * rowBytes],
+                    static_cast<const uint8_t*>(surface_->pixels) + at * static_cast<size_t>(surface_->pitch),
+                    rowBytes);
     }
     return Image::createWithPixels(surface_->w, surface_->h, pixels);
 }

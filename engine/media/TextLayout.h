@@ -3,7 +3,8 @@
 #include <string>
 #include <vector>
 
-typedef struct _TTF_Font TTF_Font;
+// SDL_ttf's own name for its font type, declared here to keep its header out.
+typedef struct _TTF_Font TTF_Font;  // NOLINT(bugprone-reserved-identifier)
 
 namespace engine {
 

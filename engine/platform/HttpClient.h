@@ -24,7 +24,7 @@ class MainThreadQueue;
 // also when following redirects; a body over 8 MiB fails the request.
 class HttpClient {
 public:
-    static constexpr size_t kMaxBodyBytes = 8u * 1024u * 1024u;
+    static constexpr size_t kMaxBodyBytes = size_t{8} * 1024 * 1024;
 
     static HttpClient* getInstance();
 
@@ -42,7 +42,7 @@ public:
     void shutdown();
 
     // Requests sent and not yet delivered to their callback; main thread only.
-    size_t getPendingCount() const { return pending_; }
+    [[nodiscard]] size_t getPendingCount() const { return pending_; }
 
 private:
     // What the worker needs to perform a request: plain values, which it may

@@ -24,7 +24,7 @@ public:
     static engine::Scene* createScene(bool isBack);
     static HelloWorld* create();
     bool init() override;
-    const char* getClassName() const override { return "HelloWorld"; }
+    [[nodiscard]] const char* getClassName() const override { return "HelloWorld"; }
 
     // Web-view mode: the mystery box becomes the close button of the
     // promotion page, the rest of the bottom row is hidden.
@@ -47,7 +47,7 @@ public:
     int32_t money = 0;
     bool isOpenWebView = false;
 
-    engine::Label* getMoneyLabel() const { return moneyLabel; }
+    [[nodiscard]] engine::Label* getMoneyLabel() const { return moneyLabel; }
 
     // The rate prompt is due: a return to the menu after the fifth round won
     // with money, never shown before and the game not rated yet.
@@ -72,7 +72,7 @@ private:
     void onMysteryBox();
     void onInstall();
     void removeInstallButton();
-    bool isPromotedAppInstalled() const;
+    [[nodiscard]] bool isPromotedAppInstalled() const;
     void showBottomRow(bool visible);
 
     engine::Label* moneyLabel = nullptr;

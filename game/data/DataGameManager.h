@@ -44,9 +44,9 @@ public:
     void initData();
     // Rebuilds currentEvent from the stored "events".
     void initEvent();
-    int getIdTheme() const { return idTheme; }
-    std::string getEmail() const { return email; }
-    std::string getCountry() const { return country; }
+    [[nodiscard]] int getIdTheme() const { return idTheme; }
+    [[nodiscard]] std::string getEmail() const { return email; }
+    [[nodiscard]] std::string getCountry() const { return country; }
 
     // Draws one question of `level` (1..15) into slot level - 1.
     void loadQuestion(int level);
@@ -85,7 +85,7 @@ public:
 private:
     DataGameManager();
     void loadLevelParams();
-    std::string levelBankPath() const;
+    [[nodiscard]] std::string levelBankPath() const;
     void openLevelBank();
     bool openWorkingCopy();
     // True when every level table reaches its row count.

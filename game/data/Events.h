@@ -9,22 +9,22 @@ class Events {
 public:
     Events() = default;
 
-    int getIdEvent() const { return idEvent; }
+    [[nodiscard]] int getIdEvent() const { return idEvent; }
     void setIdEvent(int value) { idEvent = value; }
-    std::string getLinkBanner() const { return linkBanner; }
+    [[nodiscard]] std::string getLinkBanner() const { return linkBanner; }
     void setLinkBanner(std::string value) { linkBanner = std::move(value); }
-    std::string getLinkEvent() const { return linkEvent; }
+    [[nodiscard]] std::string getLinkEvent() const { return linkEvent; }
     void setLinkEvent(std::string value) { linkEvent = std::move(value); }
-    int getTypeEvent() const { return typeEvent; }
+    [[nodiscard]] int getTypeEvent() const { return typeEvent; }
     void setTypeEvent(int value) { typeEvent = value; }
     // 0 new, 1 banner tapped (type 0), 2 finished.
-    int getStateEvent() const { return stateEvent; }
+    [[nodiscard]] int getStateEvent() const { return stateEvent; }
     void setState(int value) { stateEvent = value; }
-    int getReward() const { return reward; }
+    [[nodiscard]] int getReward() const { return reward; }
     void setReward(int value) { reward = value; }
-    std::string getPackage() const { return package; }
+    [[nodiscard]] std::string getPackage() const { return package; }
     void setPackage(std::string value) { package = std::move(value); }
-    std::string getName() const { return name; }
+    [[nodiscard]] std::string getName() const { return name; }
     void setName(std::string value) { name = std::move(value); }
 
     // The event dialog of this record is on screen; not stored.

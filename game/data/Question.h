@@ -12,17 +12,17 @@ public:
     void loadData(const std::string& question, const std::string& a, const std::string& b,
                   const std::string& c, const std::string& d);
     void setTrueAns(int trueAns) { this->trueAns = trueAns; }
-    int getTrueAns() const { return trueAns; }
+    [[nodiscard]] int getTrueAns() const { return trueAns; }
     // True once any loader has put a question here (an empty question made at
     // start is not one the round can ask).
     [[nodiscard]] bool isLoaded() const { return loaded; }
 
     // Valid until the next load into this question.
-    const std::string& getQuestion() const { return question; }
-    const std::string& getAnsA() const { return ansA; }
-    const std::string& getAnsB() const { return ansB; }
-    const std::string& getAnsC() const { return ansC; }
-    const std::string& getAnsD() const { return ansD; }
+    [[nodiscard]] const std::string& getQuestion() const { return question; }
+    [[nodiscard]] const std::string& getAnsA() const { return ansA; }
+    [[nodiscard]] const std::string& getAnsB() const { return ansB; }
+    [[nodiscard]] const std::string& getAnsC() const { return ansC; }
+    [[nodiscard]] const std::string& getAnsD() const { return ansD; }
 
 private:
     std::string question;

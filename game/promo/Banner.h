@@ -3,8 +3,8 @@
 #include <functional>
 #include <string>
 
-#include "engine/platform/RefPtr.h"
 #include "engine/media/Sprite.h"
+#include "engine/platform/RefPtr.h"
 
 namespace engine {
 class EventListenerTouchOneByOne;
@@ -17,14 +17,14 @@ public:
     // nullptr when the picture (a full path) cannot be loaded.
     static Banner* create(const std::string& file);
     ~Banner() override;
-    const char* getClassName() const override { return "Banner"; }
+    [[nodiscard]] const char* getClassName() const override { return "Banner"; }
 
     // Runs `callback` when a touch begins inside the banner; that touch is
     // claimed and swallowed, others pass on.
     void addEvents(const std::function<void()>& callback);
 
     void setLink(const std::string& value) { link = value; }
-    const std::string& getLink() const { return link; }
+    [[nodiscard]] const std::string& getLink() const { return link; }
 
 private:
     bool onTouchBegan(const engine::Vec2& location);

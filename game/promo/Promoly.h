@@ -19,7 +19,7 @@ struct HouseAdAnswer;
 class Promoly : public engine::Node {
 public:
     // Logs "Promoly GI start" at every call; creates the singleton on first use.
-    static Promoly* GI();
+    static Promoly* GI();  // NOLINT(readability-identifier-naming): the name every caller knows
     // Drops the singleton (answers still in flight keep it alive until they
     // are delivered); the next GI() makes a new one. For tests.
     static void destroyInstance();
@@ -63,7 +63,7 @@ public:
     virtual std::string getOrientation();
     virtual void setOrientation(std::string value);
 
-    bool checkNetwork() const { return isNetworkOk; }
+    [[nodiscard]] bool checkNetwork() const { return isNetworkOk; }
 
     // The writable folder's file for a picture name (made safe), with ".jpg".
     static std::string picturePath(const std::string& name);

@@ -12,7 +12,7 @@ class DialogAudence : public LifelineDialog {
 public:
     static DialogAudence* create();
     bool init() override;
-    const char* getClassName() const override { return "DialogAudence"; }
+    [[nodiscard]] const char* getClassName() const override { return "DialogAudence"; }
 
     // Shows the dialog with the shares of answers A, B, C, D in percent.
     void show(int a, int b, int c, int d);

@@ -17,7 +17,7 @@ class DialogCall : public LifelineDialog {
 public:
     static DialogCall* create();
     bool init() override;
-    const char* getClassName() const override { return "DialogCall"; }
+    [[nodiscard]] const char* getClassName() const override { return "DialogCall"; }
 
     void setMainGame(MainGame* game) { mainGame = game; }
     // Shows the dialog for a question whose right answer is `trueAnswer`.
@@ -33,5 +33,5 @@ public:
 
 private:
     void addFriend(const char* image, float x, float y);
-    int drawNamedAnswer() const;
+    [[nodiscard]] int drawNamedAnswer() const;
 };

@@ -14,7 +14,7 @@ public:
     // Clears isReview, builds the round layer (tag 0), starts it and returns its scene.
     static engine::Scene* createScene();
     static GameNoti* create();
-    const char* getClassName() const override { return "GameNoti"; }
+    [[nodiscard]] const char* getClassName() const override { return "GameNoti"; }
 
     void onLoadResources() override {}
     void loadQuestion() override {}

@@ -21,9 +21,9 @@ class LifelineDialog : public engine::LayerColor {
 public:
     // Claims every touch while the dialog is shown.
     bool onBoardTouchBegan(engine::Touch* touch, engine::Event* event);
-    bool isShown() const;
-    engine::Sprite* getBackground() const { return background; }
-    engine::Button* getBtnClose() const { return btnClose; }
+    [[nodiscard]] bool isShown() const;
+    [[nodiscard]] engine::Sprite* getBackground() const { return background; }
+    [[nodiscard]] engine::Button* getBtnClose() const { return btnClose; }
 
 protected:
     // False when the colour layer cannot be made; a missing background picture

@@ -48,7 +48,7 @@ public:
     static engine::Scene* createScene();
     static MainGame* create();
     bool init() override;
-    const char* getClassName() const override { return "MainGame"; }
+    [[nodiscard]] const char* getClassName() const override { return "MainGame"; }
 
     virtual void startGame();
     virtual void onLoadResources();
@@ -115,20 +115,20 @@ protected:
     // late tap, a confirmed stop, the clock) cannot end the round again.
     bool endRound();
     // True once endRound has decided the round.
-    bool isRoundDecided() const { return isRoundEnded; }
+    [[nodiscard]] bool isRoundDecided() const { return isRoundEnded; }
     // Runs showDialogFinGame, which pays and shows the result, at most once a
     // round; later calls do nothing.
     void finishRound();
     // The stop button and its "Yes" act only while a question runs, the round
     // is undecided and no second-chance offer is open.
-    bool canStop() const;
+    [[nodiscard]] bool canStop() const;
 
     // A dialog built the standard way: the theme's board, two buttons at scale
     // 1.2, y 80 and size 30, hidden, on the layer at z-order 1.
     Dialog* makeStandardDialog(const char* first, const std::function<void()>& onFirst, const char* second,
                                const std::function<void()>& onSecond);
     // The answer button of answer number n (1..4), or nullptr.
-    engine::Button* answerButton(int n) const;
+    [[nodiscard]] engine::Button* answerButton(int n) const;
     // A themed lifeline icon that grows, flies to the middle and fades. When the
     // flight is over and `delay` more seconds have passed, `then` runs and the
     // spent icon leaves the layer.
@@ -163,7 +163,7 @@ private:
     void goToMenu();
     // Saves the screen without its top 200 units and shares it.
     void shareScreenPicture();
-    std::string resultText() const;
+    [[nodiscard]] std::string resultText() const;
     void confirmStop();
 
     bool isRoundEnded = false;

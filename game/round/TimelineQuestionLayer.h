@@ -19,7 +19,7 @@ class TimelineQuestionLayer : public engine::Layer {
 public:
     static TimelineQuestionLayer* create();
     bool init() override;
-    const char* getClassName() const override { return "TimelineQuestionLayer"; }
+    [[nodiscard]] const char* getClassName() const override { return "TimelineQuestionLayer"; }
 
     void setMainGame(MainGame* game) { mainGame = game; }
     // Slides in and ends by calling the round's toShowQuesState().

@@ -22,7 +22,7 @@ class Touch;
 class Dialog : public engine::LayerColor {
 public:
     static Dialog* create(const char* boardFile);
-    const char* getClassName() const override { return "Dialog"; }
+    [[nodiscard]] const char* getClassName() const override { return "Dialog"; }
 
     // Builds the content label, the board and the (unregistered) touch listener.
     void initRenderer(const char* boardFile);
@@ -38,12 +38,12 @@ public:
     void setAutoHide(bool value) { autoHide = value; }
     bool onBoardTouchBegan(engine::Touch* touch, engine::Event* event);
 
-    bool isShown() const;
-    engine::Sprite* getBoard() const { return board; }
-    engine::Label* getContentLabel() const { return contentLabel; }
-    engine::Button* getBtnOne() const { return btnOne; }
-    engine::Button* getBtnTwo() const { return btnTwo; }
-    engine::Button* getBtnX() const { return btnX; }
+    [[nodiscard]] bool isShown() const;
+    [[nodiscard]] engine::Sprite* getBoard() const { return board; }
+    [[nodiscard]] engine::Label* getContentLabel() const { return contentLabel; }
+    [[nodiscard]] engine::Button* getBtnOne() const { return btnOne; }
+    [[nodiscard]] engine::Button* getBtnTwo() const { return btnTwo; }
+    [[nodiscard]] engine::Button* getBtnX() const { return btnX; }
 
 protected:
     // Builds a dialog of class T: the dimmed layer, handed to reference

@@ -11,7 +11,7 @@ class Banner;
 class DialogMessage : public Dialog {
 public:
     static DialogMessage* create(const char* frameFile);
-    const char* getClassName() const override { return "DialogMessage"; }
+    [[nodiscard]] const char* getClassName() const override { return "DialogMessage"; }
 
     void createBtnX() override;
     // Unregisters, removes the dialog from its parent and clears the current

@@ -11,7 +11,7 @@ public:
     static DialogSetting* create(const char* boardFile);
     // Out of line: the members' types are complete only in the source.
     ~DialogSetting() override;
-    const char* getClassName() const override { return "DialogSetting"; }
+    [[nodiscard]] const char* getClassName() const override { return "DialogSetting"; }
 
     // Builds the board off the left edge with the sound row and the theme row.
     void initRenderer(const char* boardFile);
@@ -21,7 +21,7 @@ public:
     // Replaces the menu scene with a freshly built one.
     void hide() override;
 
-    SwitchButton* getSoundSwitch() const { return soundSwitch; }
+    [[nodiscard]] SwitchButton* getSoundSwitch() const { return soundSwitch; }
 
     engine::Sprite* checkMark = nullptr;
     int themeX = 0;
@@ -32,8 +32,8 @@ private:
     void addSoundSwitch();
     void addThemeButton(const char* image, int idTheme);
     void chooseTheme(int idTheme);
-    engine::Vec2 checkMarkPosition(int idTheme) const;
-    engine::Vec2 boardStart() const;
+    [[nodiscard]] engine::Vec2 checkMarkPosition(int idTheme) const;
+    [[nodiscard]] engine::Vec2 boardStart() const;
 
     SwitchButton* soundSwitch = nullptr;
     bool isClosing = false;

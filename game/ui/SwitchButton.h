@@ -20,7 +20,7 @@ public:
     static SwitchButton* create(const char* onImage, const char* offImage);
     // Out of line: the members' types are complete only in the source.
     ~SwitchButton() override;
-    const char* getClassName() const override { return "SwitchButton"; }
+    [[nodiscard]] const char* getClassName() const override { return "SwitchButton"; }
 
     // Set the state without running a callback.
     void onPressStateChangedToOn();
