@@ -27,6 +27,7 @@
 #include "game/ui/MoneyText.h"
 #include "game/ui/SceneFade.h"
 #include "game/ui/Theme.h"
+#include "game/versus/FindCompetitor.h"
 #include "plugins/Plugins.h"
 #include "plugins/analytics/AnalyticsPlugin.h"
 #include "plugins/gameservices/GameServicesPlugin.h"
@@ -206,7 +207,7 @@ void HelloWorld::attachHandlers() {
         DataGameManager* data = DataGameManager::getInstance();
         data->playerAvatarImage = "res/audience1.png";
         data->opponentAvatarImage = "res/audience2.png";
-        engine::Log::print("versus mode is not built yet");
+        SceneFade::replace(FindCompetitor::createScene());
     });
     onEnded(btnCategory, [] { engine::Log::print("category mode is not built yet"); });
     onEnded(btnRank, [this] { onRank(); });

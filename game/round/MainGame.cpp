@@ -635,6 +635,14 @@ void MainGame::renderDialogConsulant() {
 }
 
 void MainGame::shareScreenPicture() {
+    saveScreenPicture("Image_Save.png", [](const std::string& path) {
+        engine::Log::print("Shareface save photo");
+        TBShareListener::getInstance()->shareImage(path, "My Photo", "My Photo");
+    });
+}
+
+void MainGame::saveScreenPicture(const std::string& file,
+                                 const std::function<void(const std::string&)>& saved) {
     const engine::Size size = visible();
     const int width = static_cast<int>(size.width);
     const int height = static_cast<int>(size.height - 200);
@@ -644,8 +652,6 @@ void MainGame::shareScreenPicture() {
     picture->begin();
     picture->visit(getParent());
     picture->end();
-    picture->saveToFile("Image_Save.png", true, [](engine::RenderTexture*, const std::string& path) {
-        engine::Log::print("Shareface save photo");
-        TBShareListener::getInstance()->shareImage(path, "My Photo", "My Photo");
-    });
+    picture->saveToFile(file, true,
+                        [saved](engine::RenderTexture*, const std::string& path) { saved(path); });
 }

@@ -125,6 +125,9 @@ protected:
     // spent icon leaves the layer.
     engine::Sprite* flyIcon(const char* image, float x, float scaleTime, float fadeTime, float moveTime,
                             float delay = 0, const std::function<void()>& then = nullptr);
+    // Draws the running scene without its top 200 units and saves it in the
+    // data folder as `file` (PNG with alpha); `saved` then gets the full path.
+    void saveScreenPicture(const std::string& file, const std::function<void(const std::string&)>& saved);
 
 private:
     void buildBoard();

@@ -11,10 +11,12 @@ namespace testsupport {
 
 void RoundFixture::SetUp() {
     GameTest::SetUp();
-    engine::Director::getInstance()->runWithScene(MainGame::createScene());
+    engine::Director::getInstance()->runWithScene(roundScene());
     round = runningLayer<MainGame>();
     ASSERT_NE(round, nullptr);
 }
+
+engine::Scene* RoundFixture::roundScene() { return MainGame::createScene(); }
 
 bool RoundFixture::runUntil(int wanted, double seconds) {
     for (int i = 0; i < static_cast<int>(seconds * 60); ++i) {

@@ -6,6 +6,9 @@
 #include "tests/support/GameTest.h"
 
 class MainGame;
+namespace engine {
+class Scene;
+}
 
 namespace testsupport {
 
@@ -23,6 +26,8 @@ public:
 
 protected:
     void SetUp() override;
+    // The scene the test starts with: a classic round unless a fixture says otherwise.
+    virtual engine::Scene* roundScene();
 
     // Runs frames until the round is in `wanted` (at most `seconds`).
     bool runUntil(int wanted, double seconds = 10);
