@@ -189,6 +189,29 @@ TEST_F(HostTest, TapsAfterTheClockHasRunOutPayNothing) {
     EXPECT_NE(picture("late-taps-result.png").get(), nullptr);
 }
 
+TEST_F(HostTest, AVersusMatchRunsFromTheMenuToItsResultAndBackToTheSearch) {
+    const HostRun run =
+        host("--seed 3 --ads none", readFile(QM_SOURCE_DIR "/tests/fixtures/scripts/versus-match.txt"));
+    ASSERT_EQ(run.status, 0) << run.err;
+    const size_t result = run.out.find("\"Game Over. You lost 30,000 $ for betting.\"");
+    EXPECT_NE(result, std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("\navatar=3\n"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("\nscore=20000\n"), std::string::npos) << run.out;
+    const size_t search = run.out.find(" FindCompetitor 0 ", result);
+    EXPECT_NE(search, std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("\"MONEY: 20,000\"", search), std::string::npos) << run.out;
+    EXPECT_NE(run.err.find("level bot is"), std::string::npos) << run.err;
+    for (const char* name :
+         {"versus-avatar.png", "versus-stakes.png", "versus-message.png", "versus-searching.png",
+          "versus-intro.png", "versus-question.png", "versus-reveal.png", "versus-second.png",
+          "versus-stop.png", "versus-result.png", "versus-search-again.png"}) {
+        SCOPED_TRACE(name);
+        engine::RefPtr<engine::Image> frame = picture(name);
+        ASSERT_NE(frame.get(), nullptr);
+        EXPECT_FALSE(frame->getPixel(360, 20) == frame->getPixel(360, 640));
+    }
+}
+
 TEST_F(HostTest, TheAppVisitsTheBackgroundAndComesBack) {
     const HostRun run = host("", "wait 0.1\nbackground 0.2\nwait 0.1\n");
     ASSERT_EQ(run.status, 0) << run.err;
