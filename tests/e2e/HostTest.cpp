@@ -136,6 +136,8 @@ TEST_F(HostTest, AFailingLineStopsTheRunWithItsNumber) {
         {"shot missing-folder/x.png", "shot: cannot write"},
         {"cancel now", "cancel takes no argument"},
         {"notify push.json", "notify:"},
+        {"set-store score lots", "set-store: expected KEY and a whole number"},
+        {"set-store score", "set-store: expected KEY and a whole number"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.line);
