@@ -11,13 +11,13 @@
 #include <string>
 #include <vector>
 
-#include "engine/base/AutoreleasePool.h"
-#include "engine/base/RefPtr.h"
 #include "engine/base/Scene.h"
-#include "engine/base/Sprite.h"
 #include "engine/media/FontCache.h"
 #include "engine/media/SdlRenderer.h"
+#include "engine/media/Sprite.h"
 #include "engine/media/Texture.h"
+#include "engine/platform/AutoreleasePool.h"
+#include "engine/platform/RefPtr.h"
 #include "engine/ui/Label.h"
 
 namespace {

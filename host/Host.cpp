@@ -6,6 +6,7 @@
 
 #include "engine/base/Application.h"
 #include "engine/base/Director.h"
+#include "engine/base/View.h"
 #include "engine/media/AudioEngine.h"
 #include "engine/platform/Log.h"
 
@@ -17,12 +18,14 @@ Host::Host(engine::Application& app, std::optional<double> exitAfter) : app_(app
 
 int Host::frameWidth() const {
     const engine::View* view = Director::getInstance()->getView();
-    return view ? static_cast<int>(std::lround(view->getFrameSize().width)) : 720;
+    return view ? static_cast<int>(std::lround(view->getFrameSize().width))
+                : static_cast<int>(engine::kDesignSize.width);
 }
 
 int Host::frameHeight() const {
     const engine::View* view = Director::getInstance()->getView();
-    return view ? static_cast<int>(std::lround(view->getFrameSize().height)) : 1280;
+    return view ? static_cast<int>(std::lround(view->getFrameSize().height))
+                : static_cast<int>(engine::kDesignSize.height);
 }
 
 void Host::visitBackground(double seconds) {

@@ -7,6 +7,7 @@
 
 #include "engine/base/Application.h"
 #include "engine/base/Director.h"
+#include "engine/base/View.h"
 #include "engine/media/TextureCache.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/Log.h"
@@ -41,8 +42,8 @@ void prepareEngine(const HostOptions& options) {
     // size unless --window says otherwise.
     const bool designFrame = options.headless && !options.windowGiven;
     engine::View* view = engine::View::create("QuorroMindrung");
-    view->setFrameSize(designFrame ? 720.0f : static_cast<float>(options.windowWidth),
-                       designFrame ? 1280.0f : static_cast<float>(options.windowHeight));
+    view->setFrameSize(designFrame ? engine::kDesignSize.width : static_cast<float>(options.windowWidth),
+                       designFrame ? engine::kDesignSize.height : static_cast<float>(options.windowHeight));
     engine::Director::getInstance()->setView(view);
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/base/Ref.h"
+#include "engine/platform/Ref.h"
 
 namespace engine {
 
@@ -15,10 +15,10 @@ public:
     virtual void stop() { target_ = nullptr; }
     virtual void step(float dt) = 0;
     virtual void update(float t) = 0;
-    virtual bool isDone() const = 0;
+    [[nodiscard]] virtual bool isDone() const = 0;
     // Length in seconds; 0 for instant actions, negative for endless ones.
-    virtual double getDuration() const = 0;
-    Node* getTarget() const { return target_; }
+    [[nodiscard]] virtual double getDuration() const = 0;
+    [[nodiscard]] Node* getTarget() const { return target_; }
 
 protected:
     Node* target_ = nullptr;

@@ -9,8 +9,8 @@ class ActionInstant : public Action {
 public:
     void startWithTarget(Node* target) override;
     void step(float dt) override;
-    bool isDone() const override { return done_; }
-    double getDuration() const override { return 0; }
+    [[nodiscard]] bool isDone() const override { return done_; }
+    [[nodiscard]] double getDuration() const override { return 0; }
 
 private:
     bool done_ = false;

@@ -10,12 +10,12 @@ class ActionInterval : public Action {
 public:
     void startWithTarget(Node* target) override;
     void step(float dt) override;
-    bool isDone() const override { return started_ && elapsed_ >= duration_; }
-    double getDuration() const override { return duration_; }
-    double getElapsed() const { return elapsed_; }
+    [[nodiscard]] bool isDone() const override { return started_ && elapsed_ >= duration_; }
+    [[nodiscard]] double getDuration() const override { return duration_; }
+    [[nodiscard]] double getElapsed() const { return elapsed_; }
 
 protected:
-    bool initWithDuration(double duration);
+    [[nodiscard]] bool initWithDuration(double duration);
 
 private:
     double duration_ = 0;

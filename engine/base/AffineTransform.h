@@ -11,12 +11,12 @@ struct AffineTransform {
 
     static AffineTransform identity() { return {}; }
 
-    Vec2 apply(const Vec2& p) const { return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty}; }
+    [[nodiscard]] Vec2 apply(const Vec2& p) const { return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty}; }
     // this ∘ other: applies `other` first, then this.
-    AffineTransform concat(const AffineTransform& other) const;
-    AffineTransform inverse() const;
+    [[nodiscard]] AffineTransform concat(const AffineTransform& other) const;
+    [[nodiscard]] AffineTransform inverse() const;
     // Bounding box of the transformed rectangle.
-    Rect applyToRect(const Rect& rect) const;
+    [[nodiscard]] Rect applyToRect(const Rect& rect) const;
 };
 
 }  // namespace engine

@@ -9,8 +9,8 @@ namespace engine {
 // Calls a function when reached (once per start).
 class CallFunc : public ActionInstant {
 public:
-    static CallFunc* create(const std::function<void()>& callback);
-    bool init(const std::function<void()>& callback);
+    [[nodiscard]] static CallFunc* create(const std::function<void()>& callback);
+    [[nodiscard]] bool init(const std::function<void()>& callback);
     void startWithTarget(Node* target) override;
     void update(float t) override;
 

@@ -7,8 +7,8 @@ namespace engine {
 // Waits; used inside sequences.
 class DelayTime : public ActionInterval {
 public:
-    static DelayTime* create(float duration);
-    bool init(float duration) { return initWithDuration(duration); }
+    [[nodiscard]] static DelayTime* create(float duration);
+    [[nodiscard]] bool init(float duration) { return initWithDuration(duration); }
     void update(float) override {}
 };
 

@@ -1,8 +1,10 @@
 #include "engine/base/Director.h"
 
-#include "engine/base/AutoreleasePool.h"
 #include "engine/base/Scene.h"
 #include "engine/base/TransitionFade.h"
+#include "engine/base/View.h"
+#include "engine/platform/AutoreleasePool.h"
+#include "engine/platform/Log.h"
 
 namespace engine {
 
@@ -11,7 +13,7 @@ Director* Director::getInstance() {
     return director;
 }
 
-Size Director::getVisibleSize() const { return view_ ? view_->getVisibleSize() : Size(720, 1280); }
+Size Director::getVisibleSize() const { return view_ ? view_->getVisibleSize() : kDesignSize; }
 
 Vec2 Director::getVisibleOrigin() const { return view_ ? view_->getVisibleOrigin() : Vec2(); }
 
@@ -25,7 +27,8 @@ void Director::runWithScene(Scene* scene) {
 }
 
 void Director::replaceScene(Scene* scene) {
-    if (scene) nextScene_ = scene;
+    if (!scene) return Log::misuse("Director::replaceScene: the scene is null");
+    nextScene_ = scene;
 }
 
 bool Director::isInTransition() const {
@@ -52,7 +55,7 @@ void Director::setNextScene() {
 }
 
 void Director::mainLoop(float dt) {
-    mainThreadQueue_.drain();
+    MainThreadQueue::getInstance().drain();
     if (!paused_) {
         scheduler_.update(dt);
         actionManager_.update(dt);
@@ -100,7 +103,7 @@ void Director::reset() {
     actionManager_.removeAllActions();
     eventDispatcher_.removeAllEventListeners();
     eventDispatcher_.setEnabled(true);
-    mainThreadQueue_.clear();
+    MainThreadQueue::getInstance().clear();
     renderer_ = nullptr;
     view_.reset();
     paused_ = false;

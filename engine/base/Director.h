@@ -4,13 +4,13 @@
 
 #include "engine/base/ActionManager.h"
 #include "engine/base/EventDispatcher.h"
-#include "engine/base/MainThreadQueue.h"
-#include "engine/base/RefPtr.h"
 #include "engine/base/Scene.h"
 #include "engine/base/Scheduler.h"
 #include "engine/base/Size.h"
 #include "engine/base/Vec2.h"
 #include "engine/base/View.h"
+#include "engine/platform/MainThreadQueue.h"
+#include "engine/platform/RefPtr.h"
 
 namespace engine {
 
@@ -28,7 +28,7 @@ public:
     Scheduler* getScheduler() { return &scheduler_; }
     ActionManager* getActionManager() { return &actionManager_; }
     EventDispatcher* getEventDispatcher() { return &eventDispatcher_; }
-    MainThreadQueue& getMainThreadQueue() { return mainThreadQueue_; }
+    MainThreadQueue& getMainThreadQueue() { return MainThreadQueue::getInstance(); }
 
     // The view; nullptr until the application installs one.
     View* getView() const { return view_.get(); }
@@ -44,7 +44,8 @@ public:
     // The first scene; it enters at once.
     void runWithScene(Scene* scene);
     // Takes effect at the next frame, never inside the caller's callback. A
-    // TransitionFade is accepted like any scene.
+    // TransitionFade is accepted like any scene. A null scene is a misuse:
+    // logged (asserted in debug builds), and the running scene stays.
     void replaceScene(Scene* scene);
     // The running scene (a transition while one is running).
     Scene* getRunningScene() const { return runningScene_.get(); }
@@ -89,7 +90,6 @@ private:
     Scheduler scheduler_;
     ActionManager actionManager_;
     EventDispatcher eventDispatcher_;
-    MainThreadQueue mainThreadQueue_;
     RefPtr<View> view_;
     RefPtr<Scene> runningScene_;
     RefPtr<Scene> nextScene_;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/base/ActionInterval.h"
-#include "engine/base/RefPtr.h"
+#include "engine/platform/RefPtr.h"
 
 namespace engine {
 
@@ -9,8 +9,8 @@ namespace engine {
 // end and settles.
 class EaseBackOut : public ActionInterval {
 public:
-    static EaseBackOut* create(ActionInterval* inner);
-    bool init(ActionInterval* inner);
+    [[nodiscard]] static EaseBackOut* create(ActionInterval* inner);
+    [[nodiscard]] bool init(ActionInterval* inner);
     void startWithTarget(Node* target) override;
     void stop() override;
     void update(float t) override;

@@ -8,9 +8,9 @@ public:
     enum class Type { TOUCH };
 
     explicit Event(Type type) : type_(type) {}
-    Type getType() const { return type_; }
+    [[nodiscard]] Type getType() const { return type_; }
     void stopPropagation() { stopped_ = true; }
-    bool isStopped() const { return stopped_; }
+    [[nodiscard]] bool isStopped() const { return stopped_; }
 
 private:
     Type type_;

@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "engine/base/EventListenerTouchOneByOne.h"
-#include "engine/base/RefPtr.h"
 #include "engine/base/Touch.h"
 #include "engine/base/Vec2.h"
+#include "engine/platform/RefPtr.h"
 
 namespace engine {
 
@@ -29,7 +29,7 @@ public:
 
     // While disabled (scene transitions) touches are dropped.
     void setEnabled(bool enabled) { enabled_ = enabled; }
-    bool isEnabled() const { return enabled_; }
+    [[nodiscard]] bool isEnabled() const { return enabled_; }
 
     // Touch input in design units.
     void touchBegan(int id, const Vec2& location);
@@ -40,7 +40,7 @@ public:
 private:
     enum class Phase { MOVED, ENDED, CANCELLED };
 
-    std::vector<RefPtr<EventListenerTouchOneByOne>> listenersByPriority() const;
+    [[nodiscard]] std::vector<RefPtr<EventListenerTouchOneByOne>> listenersByPriority() const;
     void deliver(int id, const Vec2& location, Phase phase);
 
     std::vector<RefPtr<EventListenerTouchOneByOne>> listeners_;

@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "engine/base/Ref.h"
+#include "engine/platform/Ref.h"
 
 namespace engine {
 
@@ -16,8 +16,8 @@ class Touch;
 // listeners below.
 class EventListenerTouchOneByOne : public Ref {
 public:
-    static EventListenerTouchOneByOne* create();
-    bool init() { return true; }
+    [[nodiscard]] static EventListenerTouchOneByOne* create();
+    [[nodiscard]] bool init() { return true; }
 
     std::function<bool(Touch*, Event*)> onTouchBegan;
     std::function<void(Touch*, Event*)> onTouchMoved;
@@ -25,9 +25,9 @@ public:
     std::function<void(Touch*, Event*)> onTouchCancelled;
 
     void setSwallowTouches(bool swallow) { swallow_ = swallow; }
-    bool isSwallowTouches() const { return swallow_; }
-    bool isRegistered() const { return node_ != nullptr; }
-    Node* getAssociatedNode() const { return node_; }
+    [[nodiscard]] bool isSwallowTouches() const { return swallow_; }
+    [[nodiscard]] bool isRegistered() const { return node_ != nullptr; }
+    [[nodiscard]] Node* getAssociatedNode() const { return node_; }
 
 private:
     friend class EventDispatcher;

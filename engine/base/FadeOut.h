@@ -7,8 +7,8 @@ namespace engine {
 // Fades the target to full transparency.
 class FadeOut : public FadeTo {
 public:
-    static FadeOut* create(float duration);
-    bool init(float duration) { return FadeTo::init(duration, 0); }
+    [[nodiscard]] static FadeOut* create(float duration);
+    [[nodiscard]] bool init(float duration) { return FadeTo::init(duration, 0); }
 };
 
 }  // namespace engine

@@ -9,8 +9,8 @@ namespace engine {
 // Changes the target's opacity from its value at start to the given one.
 class FadeTo : public ActionInterval {
 public:
-    static FadeTo* create(float duration, uint8_t opacity);
-    bool init(float duration, uint8_t opacity);
+    [[nodiscard]] static FadeTo* create(float duration, uint8_t opacity);
+    [[nodiscard]] bool init(float duration, uint8_t opacity);
     void startWithTarget(Node* target) override;
     void update(float t) override;
 

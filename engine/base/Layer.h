@@ -8,12 +8,12 @@ namespace engine {
 // is its bottom-left corner (the anchor point is ignored).
 class Layer : public Node {
 public:
-    static Layer* create();
-    bool init() override;
-    const char* getClassName() const override { return "Layer"; }
+    [[nodiscard]] static Layer* create();
+    [[nodiscard]] bool init() override;
+    [[nodiscard]] const char* getClassName() const override { return "Layer"; }
 
 protected:
-    bool ignoresAnchorPointForPosition() const override { return true; }
+    [[nodiscard]] bool ignoresAnchorPointForPosition() const override { return true; }
 };
 
 }  // namespace engine

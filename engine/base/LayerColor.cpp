@@ -1,7 +1,7 @@
 #include "engine/base/LayerColor.h"
 
 #include "engine/base/Director.h"
-#include "engine/media/Renderer.h"
+#include "engine/base/Renderer.h"
 
 namespace engine {
 

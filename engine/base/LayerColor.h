@@ -8,11 +8,11 @@ namespace engine {
 // the visible area.
 class LayerColor : public Layer {
 public:
-    static LayerColor* create(const Color4B& color);
-    static LayerColor* create(const Color4B& color, float width, float height);
-    bool initWithColor(const Color4B& color);
-    bool initWithColor(const Color4B& color, float width, float height);
-    const char* getClassName() const override { return "LayerColor"; }
+    [[nodiscard]] static LayerColor* create(const Color4B& color);
+    [[nodiscard]] static LayerColor* create(const Color4B& color, float width, float height);
+    [[nodiscard]] bool initWithColor(const Color4B& color);
+    [[nodiscard]] bool initWithColor(const Color4B& color, float width, float height);
+    [[nodiscard]] const char* getClassName() const override { return "LayerColor"; }
     void draw(Renderer* renderer, const AffineTransform& world, uint8_t opacity,
               const Color3B& color) override;
 };

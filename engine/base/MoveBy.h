@@ -8,8 +8,8 @@ namespace engine {
 // Moves the target by an offset from where it is at start.
 class MoveBy : public ActionInterval {
 public:
-    static MoveBy* create(float duration, const Vec2& delta);
-    bool init(float duration, const Vec2& delta);
+    [[nodiscard]] static MoveBy* create(float duration, const Vec2& delta);
+    [[nodiscard]] bool init(float duration, const Vec2& delta);
     void startWithTarget(Node* target) override;
     void update(float t) override;
 

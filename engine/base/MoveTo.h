@@ -8,8 +8,8 @@ namespace engine {
 // Moves the target from where it is at start to a position.
 class MoveTo : public ActionInterval {
 public:
-    static MoveTo* create(float duration, const Vec2& position);
-    bool init(float duration, const Vec2& position);
+    [[nodiscard]] static MoveTo* create(float duration, const Vec2& position);
+    [[nodiscard]] bool init(float duration, const Vec2& position);
     void startWithTarget(Node* target) override;
     void update(float t) override;
 

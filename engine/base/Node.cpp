@@ -8,6 +8,7 @@
 #include "engine/base/Director.h"
 #include "engine/base/EventDispatcher.h"
 #include "engine/base/Scheduler.h"
+#include "engine/platform/Log.h"
 
 namespace engine {
 
@@ -62,12 +63,15 @@ void Node::setLocalZOrder(int z) {
     if (parent_) parent_->sortChildren();
 }
 
-void Node::addChild(Node* child) { addChild(child, child->localZOrder_, child->tag_); }
+void Node::addChild(Node* child) { addChild(child, child ? child->localZOrder_ : 0); }
 
-void Node::addChild(Node* child, int localZOrder) { addChild(child, localZOrder, child->tag_); }
+void Node::addChild(Node* child, int localZOrder) {
+    addChild(child, localZOrder, child ? child->tag_ : kNoTag);
+}
 
 void Node::addChild(Node* child, int localZOrder, int tag) {
-    if (!child || child->parent_) return;
+    if (!child) return Log::misuse("Node::addChild: the child is null");
+    if (child->parent_) return Log::misuse("Node::addChild: the child already has a parent");
     child->retain();
     child->localZOrder_ = localZOrder;
     child->tag_ = tag;

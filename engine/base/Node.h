@@ -8,7 +8,7 @@
 #include "engine/base/AffineTransform.h"
 #include "engine/base/Color.h"
 #include "engine/base/Rect.h"
-#include "engine/base/Ref.h"
+#include "engine/platform/Ref.h"
 
 namespace engine {
 
@@ -29,26 +29,26 @@ class Renderer;
 //   running scene); those set up before it entered wait for it.
 class Node : public Ref {
 public:
-    static Node* create();
+    [[nodiscard]] static Node* create();
     Node();
     ~Node() override;
-    virtual bool init();
+    [[nodiscard]] virtual bool init();
 
     // Class name as shown by scene listings.
-    virtual const char* getClassName() const { return "Node"; }
+    [[nodiscard]] virtual const char* getClassName() const { return "Node"; }
 
     void setPosition(const Vec2& position);
     void setPosition(float x, float y) { setPosition(Vec2(x, y)); }
-    const Vec2& getPosition() const { return position_; }
+    [[nodiscard]] const Vec2& getPosition() const { return position_; }
     void setPositionX(float x) { setPosition(x, position_.y); }
     void setPositionY(float y) { setPosition(position_.x, y); }
-    float getPositionX() const { return position_.x; }
-    float getPositionY() const { return position_.y; }
+    [[nodiscard]] float getPositionX() const { return position_.x; }
+    [[nodiscard]] float getPositionY() const { return position_.y; }
 
     void setAnchorPoint(const Vec2& anchor) { anchorPoint_ = anchor; }
-    const Vec2& getAnchorPoint() const { return anchorPoint_; }
+    [[nodiscard]] const Vec2& getAnchorPoint() const { return anchorPoint_; }
     virtual void setContentSize(const Size& size) { contentSize_ = size; }
-    const Size& getContentSize() const { return contentSize_; }
+    [[nodiscard]] const Size& getContentSize() const { return contentSize_; }
 
     void setScale(float scale) { scaleX_ = scaleY_ = scale; }
     void setScale(float sx, float sy) {
@@ -57,39 +57,42 @@ public:
     }
     void setScaleX(float sx) { scaleX_ = sx; }
     void setScaleY(float sy) { scaleY_ = sy; }
-    float getScale() const { return scaleX_; }
-    float getScaleX() const { return scaleX_; }
-    float getScaleY() const { return scaleY_; }
+    [[nodiscard]] float getScale() const { return scaleX_; }
+    [[nodiscard]] float getScaleX() const { return scaleX_; }
+    [[nodiscard]] float getScaleY() const { return scaleY_; }
     void setRotation(float degrees) { rotation_ = degrees; }
-    float getRotation() const { return rotation_; }
+    [[nodiscard]] float getRotation() const { return rotation_; }
 
     virtual void setVisible(bool visible) { visible_ = visible; }
-    bool isVisible() const { return visible_; }
+    [[nodiscard]] bool isVisible() const { return visible_; }
     // True when this node and every ancestor are visible.
-    bool isVisibleInTree() const;
+    [[nodiscard]] bool isVisibleInTree() const;
 
     virtual void setOpacity(uint8_t opacity) { opacity_ = opacity; }
-    uint8_t getOpacity() const { return opacity_; }
+    [[nodiscard]] uint8_t getOpacity() const { return opacity_; }
     // Opacity after cascading from the ancestors.
-    uint8_t getDisplayedOpacity() const;
+    [[nodiscard]] uint8_t getDisplayedOpacity() const;
     virtual void setColor(const Color3B& color) { color_ = color; }
-    const Color3B& getColor() const { return color_; }
-    Color3B getDisplayedColor() const;
+    [[nodiscard]] const Color3B& getColor() const { return color_; }
+    [[nodiscard]] Color3B getDisplayedColor() const;
     void setCascadeOpacityEnabled(bool enabled) { cascadeOpacity_ = enabled; }
-    bool isCascadeOpacityEnabled() const { return cascadeOpacity_; }
+    [[nodiscard]] bool isCascadeOpacityEnabled() const { return cascadeOpacity_; }
     void setCascadeColorEnabled(bool enabled) { cascadeColor_ = enabled; }
-    bool isCascadeColorEnabled() const { return cascadeColor_; }
+    [[nodiscard]] bool isCascadeColorEnabled() const { return cascadeColor_; }
 
     void setLocalZOrder(int z);
-    int getLocalZOrder() const { return localZOrder_; }
+    [[nodiscard]] int getLocalZOrder() const { return localZOrder_; }
     void setTag(int tag) { tag_ = tag; }
-    int getTag() const { return tag_; }
+    [[nodiscard]] int getTag() const { return tag_; }
     void setName(const std::string& name) { name_ = name; }
-    const std::string& getName() const { return name_; }
+    [[nodiscard]] const std::string& getName() const { return name_; }
 
     // Tags default to -1 (no tag), like most engines' "invalid tag".
     static constexpr int kNoTag = -1;
 
+    // A child joins one parent at a time. Adding a null child, or one that
+    // already has a parent, is a misuse: it is logged (and asserted in debug
+    // builds) and the tree is left as it was.
     void addChild(Node* child);
     void addChild(Node* child, int localZOrder);
     void addChild(Node* child, int localZOrder, int tag);
@@ -99,12 +102,12 @@ public:
     void removeFromParent();
     void removeFromParentAndCleanup(bool cleanup);
     // First child with the tag in drawing order, or nullptr.
-    Node* getChildByTag(int tag) const;
-    const std::vector<Node*>& getChildren() const { return children_; }
-    size_t getChildrenCount() const { return children_.size(); }
-    Node* getParent() const { return parent_; }
+    [[nodiscard]] Node* getChildByTag(int tag) const;
+    [[nodiscard]] const std::vector<Node*>& getChildren() const { return children_; }
+    [[nodiscard]] size_t getChildrenCount() const { return children_.size(); }
+    [[nodiscard]] Node* getParent() const { return parent_; }
 
-    bool isRunning() const { return running_; }
+    [[nodiscard]] bool isRunning() const { return running_; }
     virtual void onEnter();
     virtual void onExit();
     // Drops schedules and actions of this node and its descendants.
@@ -114,7 +117,7 @@ public:
     // the same key replaces an earlier schedule of this node.
     void schedule(const std::function<void(float)>& callback, float interval, const std::string& key);
     void unschedule(const std::string& key);
-    bool isScheduled(const std::string& key) const;
+    [[nodiscard]] bool isScheduled(const std::string& key) const;
     // Calls update(dt) every frame.
     void scheduleUpdate();
     void unscheduleUpdate();
@@ -124,14 +127,14 @@ public:
     Action* runAction(Action* action);
     void stopAllActions();
     void stopAction(Action* action);
-    size_t getNumberOfRunningActions() const;
+    [[nodiscard]] size_t getNumberOfRunningActions() const;
 
-    Rect getBoundingBox() const;
-    AffineTransform getNodeToParentTransform() const;
-    AffineTransform getNodeToWorldTransform() const;
-    AffineTransform getWorldToNodeTransform() const;
-    Vec2 convertToNodeSpace(const Vec2& worldPoint) const;
-    Vec2 convertToWorldSpace(const Vec2& nodePoint) const;
+    [[nodiscard]] Rect getBoundingBox() const;
+    [[nodiscard]] AffineTransform getNodeToParentTransform() const;
+    [[nodiscard]] AffineTransform getNodeToWorldTransform() const;
+    [[nodiscard]] AffineTransform getWorldToNodeTransform() const;
+    [[nodiscard]] Vec2 convertToNodeSpace(const Vec2& worldPoint) const;
+    [[nodiscard]] Vec2 convertToWorldSpace(const Vec2& nodePoint) const;
 
     // Draws this node and its children. `parentToWorld` maps the parent's space
     // to the target; opacity and colour are what the parent cascades down.
@@ -142,12 +145,12 @@ public:
                       const Color3B& color);
 
     // What scene listings show: the image file and the text a node displays.
-    virtual std::string describeImage() const { return ""; }
-    virtual std::string describeText() const { return ""; }
+    [[nodiscard]] virtual std::string describeImage() const { return ""; }
+    [[nodiscard]] virtual std::string describeText() const { return ""; }
 
 protected:
     // Layers and scenes place their bottom-left corner at their position.
-    virtual bool ignoresAnchorPointForPosition() const { return false; }
+    [[nodiscard]] virtual bool ignoresAnchorPointForPosition() const { return false; }
 
 private:
     void insertChild(Node* child);

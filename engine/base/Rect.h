@@ -13,14 +13,14 @@ struct Rect {
     Rect() = default;
     Rect(float x, float y, float w, float h) : origin(x, y), size(w, h) {}
 
-    float getMinX() const { return origin.x; }
-    float getMinY() const { return origin.y; }
-    float getMaxX() const { return origin.x + size.width; }
-    float getMaxY() const { return origin.y + size.height; }
-    float getMidX() const { return origin.x + size.width * 0.5f; }
-    float getMidY() const { return origin.y + size.height * 0.5f; }
+    [[nodiscard]] float getMinX() const { return origin.x; }
+    [[nodiscard]] float getMinY() const { return origin.y; }
+    [[nodiscard]] float getMaxX() const { return origin.x + size.width; }
+    [[nodiscard]] float getMaxY() const { return origin.y + size.height; }
+    [[nodiscard]] float getMidX() const { return origin.x + size.width * 0.5f; }
+    [[nodiscard]] float getMidY() const { return origin.y + size.height * 0.5f; }
     // Edges included, as a finger on the border still counts as inside.
-    bool containsPoint(const Vec2& p) const {
+    [[nodiscard]] bool containsPoint(const Vec2& p) const {
         return p.x >= getMinX() && p.x <= getMaxX() && p.y >= getMinY() && p.y <= getMaxY();
     }
 };

@@ -2,21 +2,21 @@
 
 #include "engine/base/Action.h"
 #include "engine/base/ActionInterval.h"
-#include "engine/base/RefPtr.h"
+#include "engine/platform/RefPtr.h"
 
 namespace engine {
 
 // Restarts an inner action each time it ends, carrying the time left over.
 class RepeatForever : public Action {
 public:
-    static RepeatForever* create(ActionInterval* inner);
-    bool init(ActionInterval* inner);
+    [[nodiscard]] static RepeatForever* create(ActionInterval* inner);
+    [[nodiscard]] bool init(ActionInterval* inner);
     void startWithTarget(Node* target) override;
     void stop() override;
     void step(float dt) override;
     void update(float) override {}
-    bool isDone() const override { return false; }
-    double getDuration() const override { return -1; }
+    [[nodiscard]] bool isDone() const override { return false; }
+    [[nodiscard]] double getDuration() const override { return -1; }
 
 private:
     RefPtr<ActionInterval> inner_;

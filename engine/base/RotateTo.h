@@ -8,8 +8,8 @@ namespace engine {
 // turn), as 2D engines usually do.
 class RotateTo : public ActionInterval {
 public:
-    static RotateTo* create(float duration, float degrees);
-    bool init(float duration, float degrees);
+    [[nodiscard]] static RotateTo* create(float duration, float degrees);
+    [[nodiscard]] bool init(float duration, float degrees);
     void startWithTarget(Node* target) override;
     void update(float t) override;
 

@@ -7,9 +7,9 @@ namespace engine {
 // Scales the target from its scale at start to the given scale on both axes.
 class ScaleTo : public ActionInterval {
 public:
-    static ScaleTo* create(float duration, float scale);
-    static ScaleTo* create(float duration, float scaleX, float scaleY);
-    bool init(float duration, float scaleX, float scaleY);
+    [[nodiscard]] static ScaleTo* create(float duration, float scale);
+    [[nodiscard]] static ScaleTo* create(float duration, float scaleX, float scaleY);
+    [[nodiscard]] bool init(float duration, float scaleX, float scaleY);
     void startWithTarget(Node* target) override;
     void update(float t) override;
 

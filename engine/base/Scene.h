@@ -8,12 +8,12 @@ namespace engine {
 // ignores its anchor point, so its position is its bottom-left corner.
 class Scene : public Node {
 public:
-    static Scene* create();
-    bool init() override;
-    const char* getClassName() const override { return "Scene"; }
+    [[nodiscard]] static Scene* create();
+    [[nodiscard]] bool init() override;
+    [[nodiscard]] const char* getClassName() const override { return "Scene"; }
 
 protected:
-    bool ignoresAnchorPointForPosition() const override { return true; }
+    [[nodiscard]] bool ignoresAnchorPointForPosition() const override { return true; }
 };
 
 }  // namespace engine

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/base/Ref.h"
+#include "engine/platform/Ref.h"
 
 namespace engine {
 

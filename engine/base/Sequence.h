@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/base/ActionInterval.h"
-#include "engine/base/RefPtr.h"
+#include "engine/platform/RefPtr.h"
 
 namespace engine {
 
@@ -13,12 +13,12 @@ namespace engine {
 // up; instant actions (CallFunc) run when they are reached.
 class Sequence : public ActionInterval {
 public:
-    static Sequence* create(const std::vector<Action*>& actions);
+    [[nodiscard]] static Sequence* create(const std::vector<Action*>& actions);
     template <typename... A>
-    static Sequence* create(A*... actions) {
+    [[nodiscard]] static Sequence* create(A*... actions) {
         return create(std::vector<Action*>{actions...});
     }
-    bool init(const std::vector<Action*>& actions);
+    [[nodiscard]] bool init(const std::vector<Action*>& actions);
     void startWithTarget(Node* target) override;
     void stop() override;
     void update(float t) override;

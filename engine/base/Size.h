@@ -6,8 +6,8 @@ struct Size {
     float width = 0;
     float height = 0;
 
-    Size() = default;
-    Size(float w, float h) : width(w), height(h) {}
+    constexpr Size() = default;
+    constexpr Size(float w, float h) : width(w), height(h) {}
 
     bool operator==(const Size& o) const { return width == o.width && height == o.height; }
     bool operator!=(const Size& o) const { return !(*this == o); }

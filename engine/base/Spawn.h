@@ -3,19 +3,19 @@
 #include <vector>
 
 #include "engine/base/ActionInterval.h"
-#include "engine/base/RefPtr.h"
+#include "engine/platform/RefPtr.h"
 
 namespace engine {
 
 // Runs actions at the same time; lasts as long as the longest.
 class Spawn : public ActionInterval {
 public:
-    static Spawn* create(const std::vector<Action*>& actions);
+    [[nodiscard]] static Spawn* create(const std::vector<Action*>& actions);
     template <typename... A>
-    static Spawn* create(A*... actions) {
+    [[nodiscard]] static Spawn* create(A*... actions) {
         return create(std::vector<Action*>{actions...});
     }
-    bool init(const std::vector<Action*>& actions);
+    [[nodiscard]] bool init(const std::vector<Action*>& actions);
     void startWithTarget(Node* target) override;
     void stop() override;
     void update(float t) override;

@@ -10,11 +10,11 @@ public:
     Touch(int id, const Vec2& location)
         : id_(id), start_(location), previous_(location), location_(location) {}
 
-    int getID() const { return id_; }
-    const Vec2& getLocation() const { return location_; }
-    const Vec2& getPreviousLocation() const { return previous_; }
-    const Vec2& getStartLocation() const { return start_; }
-    Vec2 getDelta() const { return location_ - previous_; }
+    [[nodiscard]] int getID() const { return id_; }
+    [[nodiscard]] const Vec2& getLocation() const { return location_; }
+    [[nodiscard]] const Vec2& getPreviousLocation() const { return previous_; }
+    [[nodiscard]] const Vec2& getStartLocation() const { return start_; }
+    [[nodiscard]] Vec2 getDelta() const { return location_ - previous_; }
     void moveTo(const Vec2& location) {
         previous_ = location_;
         location_ = location;

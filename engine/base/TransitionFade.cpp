@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/base/Director.h"
-#include "engine/media/Renderer.h"
+#include "engine/base/Renderer.h"
 
 namespace engine {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/base/RefPtr.h"
 #include "engine/base/Scene.h"
+#include "engine/platform/RefPtr.h"
 
 namespace engine {
 
@@ -12,12 +12,12 @@ namespace engine {
 // ignored meanwhile.
 class TransitionFade : public Scene {
 public:
-    static TransitionFade* create(float duration, Scene* scene, const Color3B& color);
-    bool init(float duration, Scene* scene, const Color3B& color);
-    const char* getClassName() const override { return "TransitionFade"; }
+    [[nodiscard]] static TransitionFade* create(float duration, Scene* scene, const Color3B& color);
+    [[nodiscard]] bool init(float duration, Scene* scene, const Color3B& color);
+    [[nodiscard]] const char* getClassName() const override { return "TransitionFade"; }
 
-    Scene* getInScene() const { return in_.get(); }
-    bool isFinished() const { return finished_; }
+    [[nodiscard]] Scene* getInScene() const { return in_.get(); }
+    [[nodiscard]] bool isFinished() const { return finished_; }
     // Set by the Director when the transition starts.
     void setOutScene(Scene* scene) { out_ = scene; }
     // The Director keeps the in scene running after the transition ends.

@@ -2,11 +2,15 @@
 
 #include <string>
 
-#include "engine/base/Ref.h"
 #include "engine/base/Size.h"
 #include "engine/base/Vec2.h"
+#include "engine/platform/Ref.h"
 
 namespace engine {
+
+// The area every screen is laid out in, in design units: a 9:16 portrait
+// phone screen, which the view stretches over whatever frame the device has.
+inline constexpr Size kDesignSize{720, 1280};
 
 enum class ResolutionPolicy {
     // The design area is stretched to the whole frame on both axes.
@@ -18,24 +22,24 @@ enum class ResolutionPolicy {
 // (0, 0), whatever the frame size.
 class View : public Ref {
 public:
-    static View* create(const std::string& name);
-    bool init(const std::string& name);
+    [[nodiscard]] static View* create(const std::string& name);
+    [[nodiscard]] bool init(const std::string& name);
 
-    const std::string& getName() const { return name_; }
+    [[nodiscard]] const std::string& getName() const { return name_; }
     void setFrameSize(float width, float height) { frameSize_ = Size(width, height); }
-    const Size& getFrameSize() const { return frameSize_; }
+    [[nodiscard]] const Size& getFrameSize() const { return frameSize_; }
     void setDesignResolutionSize(float width, float height, ResolutionPolicy policy);
-    const Size& getDesignResolutionSize() const { return designSize_; }
-    ResolutionPolicy getResolutionPolicy() const { return policy_; }
-    Size getVisibleSize() const { return designSize_; }
-    Vec2 getVisibleOrigin() const { return Vec2(); }
+    [[nodiscard]] const Size& getDesignResolutionSize() const { return designSize_; }
+    [[nodiscard]] ResolutionPolicy getResolutionPolicy() const { return policy_; }
+    [[nodiscard]] Size getVisibleSize() const { return designSize_; }
+    [[nodiscard]] Vec2 getVisibleOrigin() const { return Vec2(); }
     // Frame pixels (origin top left, y down) to design units (origin bottom left).
-    Vec2 convertFrameToDesign(const Vec2& pixel) const;
+    [[nodiscard]] Vec2 convertFrameToDesign(const Vec2& pixel) const;
 
 private:
     std::string name_;
-    Size frameSize_{720, 1280};
-    Size designSize_{720, 1280};
+    Size frameSize_ = kDesignSize;
+    Size designSize_ = kDesignSize;
     ResolutionPolicy policy_ = ResolutionPolicy::EXACT_FIT;
 };
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/base/Color.h"
-#include "engine/base/Ref.h"
+#include "engine/platform/Ref.h"
 
 namespace engine {
 
@@ -16,24 +16,24 @@ namespace engine {
 class Image : public Ref {
 public:
     // nullptr (logged) when the bytes are not a PNG or JPEG that decodes.
-    static Image* createWithImageData(const std::vector<uint8_t>& bytes);
+    [[nodiscard]] static Image* createWithImageData(const std::vector<uint8_t>& bytes);
     // nullptr (logged) when the sizes do not match the pixel count.
-    static Image* createWithPixels(int width, int height, const std::vector<uint8_t>& rgba);
+    [[nodiscard]] static Image* createWithPixels(int width, int height, const std::vector<uint8_t>& rgba);
 
-    bool init(const std::vector<uint8_t>& bytes);
-    bool init(int width, int height, const std::vector<uint8_t>& rgba);
+    [[nodiscard]] bool init(const std::vector<uint8_t>& bytes);
+    [[nodiscard]] bool init(int width, int height, const std::vector<uint8_t>& rgba);
 
-    int getWidth() const { return width_; }
-    int getHeight() const { return height_; }
-    const std::vector<uint8_t>& getData() const { return pixels_; }
+    [[nodiscard]] int getWidth() const { return width_; }
+    [[nodiscard]] int getHeight() const { return height_; }
+    [[nodiscard]] const std::vector<uint8_t>& getData() const { return pixels_; }
     // False for a decoded file that had no alpha channel (JPEG, RGB PNG).
-    bool hasAlphaChannel() const { return hasAlpha_; }
+    [[nodiscard]] bool hasAlphaChannel() const { return hasAlpha_; }
     // (x, y) from the top-left pixel; transparent black outside the picture.
-    Color4B getPixel(int x, int y) const;
+    [[nodiscard]] Color4B getPixel(int x, int y) const;
 
     // ".png": with alpha when `withAlpha`, else RGB; ".jpg" / ".jpeg": RGB.
     // False (logged) for another extension or when the file cannot be written.
-    bool saveToFile(const std::string& path, bool withAlpha = true) const;
+    [[nodiscard]] bool saveToFile(const std::string& path, bool withAlpha = true) const;
 
 private:
     std::vector<uint8_t> pixels_;

@@ -1,11 +1,11 @@
 #include "engine/media/RenderTexture.h"
 
 #include "engine/base/Director.h"
-#include "engine/base/RefPtr.h"
 #include "engine/media/Image.h"
 #include "engine/media/SoftwareCanvas.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/Log.h"
+#include "engine/platform/RefPtr.h"
 
 namespace engine {
 

@@ -22,19 +22,19 @@ public:
     using SaveCallback = std::function<void(RenderTexture* target, const std::string& fullPath)>;
 
     // nullptr (logged) for a size that is not positive.
-    static RenderTexture* create(int width, int height);
+    [[nodiscard]] static RenderTexture* create(int width, int height);
     RenderTexture();
     ~RenderTexture() override;
     using Node::init;
-    bool init(int width, int height);
-    const char* getClassName() const override { return "RenderTexture"; }
+    [[nodiscard]] bool init(int width, int height);
+    [[nodiscard]] const char* getClassName() const override { return "RenderTexture"; }
 
     void begin();
     using Node::visit;
     // Only between begin() and end(); logged and ignored otherwise.
     void visit(Node* node);
     void end();
-    bool isDrawing() const { return drawing_; }
+    [[nodiscard]] bool isDrawing() const { return drawing_; }
 
     // A copy of the picture (autoreleased).
     Image* newImage();
@@ -42,7 +42,7 @@ public:
     // alpha when isRGBA) or ".jpg". The callback gets the full path on the main
     // thread at the next frame; the target stays alive until then. False
     // (logged, no callback) when the file cannot be written.
-    bool saveToFile(const std::string& fileName, bool isRGBA, const SaveCallback& callback);
+    [[nodiscard]] bool saveToFile(const std::string& fileName, bool isRGBA, const SaveCallback& callback);
 
 private:
     std::unique_ptr<SoftwareCanvas> canvas_;

@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "engine/base/View.h"
 #include "engine/media/Texture.h"
 #include "engine/media/TextureRegistry.h"
 #include "engine/platform/Log.h"
@@ -20,7 +21,7 @@ SdlRenderer::SdlRenderer(SDL_Renderer* target) : target_(target) {
     subscription_ = TextureRegistry::getInstance()->subscribe([this](uint64_t id) { forget(id); });
     SDL_SetRenderDrawBlendMode(target_, SDL_BLENDMODE_BLEND);
     software_ = !isAccelerated();
-    setDesignArea(Size(720, 1280));
+    setDesignArea(kDesignSize);
 }
 
 SdlRenderer::~SdlRenderer() {

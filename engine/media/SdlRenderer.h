@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <unordered_map>
 
+#include "engine/base/Renderer.h"
 #include "engine/base/Size.h"
-#include "engine/media/Renderer.h"
 
 struct SDL_Renderer;
 struct SDL_Texture;

@@ -22,8 +22,8 @@ public:
     SoftwareCanvas& operator=(const SoftwareCanvas&) = delete;
 
     SdlRenderer& getRenderer() { return *renderer_; }
-    int getWidth() const;
-    int getHeight() const;
+    [[nodiscard]] int getWidth() const;
+    [[nodiscard]] int getHeight() const;
     // Finishes the drawing queued so far and copies the pixels (autoreleased;
     // nullptr when the copy fails).
     Image* toImage();

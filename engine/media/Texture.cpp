@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include "engine/base/Renderer.h"
 #include "engine/media/TextureRegistry.h"
 #include "engine/platform/Log.h"
 
@@ -53,5 +54,11 @@ Texture::~Texture() {
 int Texture::getPixelsWide() const { return surface_ ? surface_->w : 0; }
 
 int Texture::getPixelsHigh() const { return surface_ ? surface_->h : 0; }
+
+void Texture::drawOver(Renderer& renderer, const Size& size, const AffineTransform& world,
+                       const Color3B& color, uint8_t opacity) {
+    const Rect source(0, 0, static_cast<float>(getPixelsWide()), static_cast<float>(getPixelsHigh()));
+    renderer.drawTexture(this, source, size, world, Color4B(color.r, color.g, color.b, opacity));
+}
 
 }  // namespace engine

@@ -3,8 +3,8 @@
 #include <string>
 #include <unordered_map>
 
-#include "engine/base/RefPtr.h"
 #include "engine/media/Texture.h"
+#include "engine/platform/RefPtr.h"
 
 namespace engine {
 

@@ -14,22 +14,22 @@ public:
     static FileUtils* getInstance();
 
     void setSearchPaths(const std::vector<std::string>& folders);
-    const std::vector<std::string>& getSearchPaths() const { return searchPaths_; }
+    [[nodiscard]] const std::vector<std::string>& getSearchPaths() const { return searchPaths_; }
 
     // Full path of a resource, or "" when no folder holds it.
-    std::string fullPathForFilename(const std::string& filename) const;
+    [[nodiscard]] std::string fullPathForFilename(const std::string& filename) const;
     // True for an existing absolute path or a resource that resolves.
-    bool isFileExist(const std::string& filename) const;
+    [[nodiscard]] bool isFileExist(const std::string& filename) const;
     // The bytes of a file (resolved like fullPathForFilename); empty when missing.
-    std::vector<uint8_t> getDataFromFile(const std::string& filename) const;
-    std::string getStringFromFile(const std::string& filename) const;
+    [[nodiscard]] std::vector<uint8_t> getDataFromFile(const std::string& filename) const;
+    [[nodiscard]] std::string getStringFromFile(const std::string& filename) const;
     // Writes atomically (temporary file, then rename); false on failure.
-    bool writeDataToFile(const std::vector<uint8_t>& data, const std::string& fullPath) const;
-    bool writeStringToFile(const std::string& text, const std::string& fullPath) const;
-    bool removeFile(const std::string& fullPath) const;
+    [[nodiscard]] bool writeDataToFile(const std::vector<uint8_t>& data, const std::string& fullPath) const;
+    [[nodiscard]] bool writeStringToFile(const std::string& text, const std::string& fullPath) const;
+    [[nodiscard]] bool removeFile(const std::string& fullPath) const;
 
     void setWritablePath(const std::string& folder);  // creates it when missing
-    const std::string& getWritablePath() const { return writablePath_; }
+    [[nodiscard]] const std::string& getWritablePath() const { return writablePath_; }
 
 private:
     FileUtils() = default;

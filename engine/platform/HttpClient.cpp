@@ -5,10 +5,9 @@
 #include <cstdlib>
 #include <utility>
 
-#include "engine/base/Director.h"
-#include "engine/base/MainThreadQueue.h"
 #include "engine/platform/HttpRequest.h"
 #include "engine/platform/Log.h"
+#include "engine/platform/MainThreadQueue.h"
 
 namespace engine {
 
@@ -72,7 +71,7 @@ void HttpClient::send(HttpRequest* request) {
     job.url = request->getUrl();
     job.connectTimeout = connectTimeout_;
     job.wholeTimeout = wholeTimeout_;
-    job.queue = &Director::getInstance()->getMainThreadQueue();
+    job.queue = &MainThreadQueue::getInstance();
     job.generation = generation_;
     request->retain();
     if (job.target) job.target->retain();

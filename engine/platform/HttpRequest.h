@@ -3,7 +3,7 @@
 #include <functional>
 #include <string>
 
-#include "engine/base/Ref.h"
+#include "engine/platform/Ref.h"
 
 namespace engine {
 
@@ -18,22 +18,22 @@ class HttpRequest : public Ref {
 public:
     using Callback = std::function<void(HttpClient*, HttpResponse*)>;
 
-    static HttpRequest* create();
+    [[nodiscard]] static HttpRequest* create();
 
     void setUrl(const std::string& url) { url_ = url; }
-    const std::string& getUrl() const { return url_; }
+    [[nodiscard]] const std::string& getUrl() const { return url_; }
 
     void setTag(const std::string& tag) { tag_ = tag; }
-    const std::string& getTag() const { return tag_; }
+    [[nodiscard]] const std::string& getTag() const { return tag_; }
 
     void setResponseCallback(Callback callback) { callback_ = std::move(callback); }
-    const Callback& getResponseCallback() const { return callback_; }
+    [[nodiscard]] const Callback& getResponseCallback() const { return callback_; }
 
     // The object the callback works on; retained from send until delivery.
     void setTarget(Ref* target) { target_ = target; }
-    Ref* getTarget() const { return target_; }
+    [[nodiscard]] Ref* getTarget() const { return target_; }
 
-    bool init() { return true; }
+    [[nodiscard]] bool init() { return true; }
 
 private:
     std::string url_;

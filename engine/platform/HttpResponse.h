@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/base/Ref.h"
-#include "engine/base/RefPtr.h"
 #include "engine/platform/HttpRequest.h"
+#include "engine/platform/Ref.h"
+#include "engine/platform/RefPtr.h"
 
 namespace engine {
 
@@ -20,21 +20,21 @@ public:
         std::string error;
     };
 
-    static HttpResponse* create(HttpRequest* request, Result result);
+    [[nodiscard]] static HttpResponse* create(HttpRequest* request, Result result);
 
     // True when the transfer completed and the server answered with a 2xx status.
-    bool isSucceed() const { return result_.succeeded; }
+    [[nodiscard]] bool isSucceed() const { return result_.succeeded; }
     // The HTTP status of the last answer received; 0 when no server answered.
-    long getResponseCode() const { return result_.responseCode; }
-    const std::vector<char>& getResponseData() const { return result_.data; }
-    std::string getResponseDataString() const {
+    [[nodiscard]] long getResponseCode() const { return result_.responseCode; }
+    [[nodiscard]] const std::vector<char>& getResponseData() const { return result_.data; }
+    [[nodiscard]] std::string getResponseDataString() const {
         return std::string(result_.data.begin(), result_.data.end());
     }
     // What went wrong ("" on success): the transfer error, or "HTTP status N".
-    const std::string& getErrorBuffer() const { return result_.error; }
-    HttpRequest* getHttpRequest() const { return request_.get(); }
+    [[nodiscard]] const std::string& getErrorBuffer() const { return result_.error; }
+    [[nodiscard]] HttpRequest* getHttpRequest() const { return request_.get(); }
 
-    bool init(HttpRequest* request, Result result);
+    [[nodiscard]] bool init(HttpRequest* request, Result result);
 
 private:
     RefPtr<HttpRequest> request_;

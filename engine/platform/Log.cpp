@@ -1,5 +1,6 @@
 #include "engine/platform/Log.h"
 
+#include <cassert>
 #include <cstdarg>
 #include <cstdio>
 #include <mutex>
@@ -19,6 +20,11 @@ LogState& state() {
     return *s;
 }
 }  // namespace
+
+void Log::misuse(const char* text) {
+    print("misuse: %s", text);
+    assert(!"misuse of the engine's API (see the line above)");
+}
 
 void Log::print(const char* format, ...) {
     va_list args;

@@ -17,6 +17,10 @@ public:
     static const std::vector<std::string>& captured();
     // True when a captured line contains `text`.
     static bool contains(const std::string& text);
+    // A call made against its contract: logs "misuse: " and the fixed text,
+    // which names the call, and stops at an assert in debug builds so the
+    // mistake shows where it is made. Release builds carry on after the line.
+    static void misuse(const char* text);
     // Silences stderr output (captured lines are still kept); used by noisy tests.
     static void setQuiet(bool quiet);
 };

@@ -35,7 +35,7 @@ public:
     void deleteValueForKey(const char* key);
     // Every key with its stored text, sorted by key.
     std::vector<std::pair<std::string, std::string>> entries();
-    const std::string& getFilePath() const { return path_; }
+    [[nodiscard]] const std::string& getFilePath() const { return path_; }
 
 private:
     UserDefault() = default;

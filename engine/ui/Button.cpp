@@ -2,8 +2,8 @@
 
 #include "engine/base/Director.h"
 #include "engine/base/EventListenerTouchOneByOne.h"
+#include "engine/base/Renderer.h"
 #include "engine/base/Touch.h"
-#include "engine/media/Renderer.h"
 #include "engine/media/Texture.h"
 #include "engine/media/TextureCache.h"
 #include "engine/ui/Label.h"
@@ -136,7 +136,7 @@ void Button::draw(Renderer* renderer, const AffineTransform& world, uint8_t opac
     const Image& image = shownImage();
     if (!renderer || !image.texture) return;
     Texture* texture = image.texture.get();
-    renderer->drawWholeTexture(texture, getContentSize(), world, color, opacity);
+    texture->drawOver(*renderer, getContentSize(), world, color, opacity);
 }
 
 std::string Button::describeImage() const { return shownImage().file; }

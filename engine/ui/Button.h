@@ -4,7 +4,7 @@
 #include <string>
 
 #include "engine/base/Node.h"
-#include "engine/base/RefPtr.h"
+#include "engine/platform/RefPtr.h"
 
 namespace engine {
 
@@ -27,12 +27,13 @@ public:
     enum class TouchEventType { BEGAN, MOVED, ENDED, CANCELED };
     using TouchCallback = std::function<void(Ref* sender, TouchEventType type)>;
 
-    static Button* create();
-    static Button* create(const std::string& normal, const std::string& pressed = "",
-                          const std::string& disabled = "");
+    [[nodiscard]] static Button* create();
+    [[nodiscard]] static Button* create(const std::string& normal, const std::string& pressed = "",
+                                        const std::string& disabled = "");
     using Node::init;
-    bool init(const std::string& normal, const std::string& pressed, const std::string& disabled);
-    const char* getClassName() const override { return "Button"; }
+    [[nodiscard]] bool init(const std::string& normal, const std::string& pressed,
+                            const std::string& disabled);
+    [[nodiscard]] const char* getClassName() const override { return "Button"; }
 
     // A button without a picture takes its size from here; the title stays centred.
     void setContentSize(const Size& size) override;
@@ -43,32 +44,32 @@ public:
     void loadTextureDisabled(const std::string& file);
 
     void setTitleText(const std::string& text);
-    std::string getTitleText() const;
+    [[nodiscard]] std::string getTitleText() const;
     // An empty font file selects the system font.
     void setTitleFontName(const std::string& fontFile);
     void setTitleFontSize(float size);
-    float getTitleFontSize() const;
+    [[nodiscard]] float getTitleFontSize() const;
     void setTitleColor(const Color3B& color);
-    Color3B getTitleColor() const;
-    Label* getTitleLabel() const { return title_; }
+    [[nodiscard]] Color3B getTitleColor() const;
+    [[nodiscard]] Label* getTitleLabel() const { return title_; }
 
     void setBright(bool bright) { bright_ = bright; }
-    bool isBright() const { return bright_; }
+    [[nodiscard]] bool isBright() const { return bright_; }
     void setEnabled(bool enabled);
-    bool isEnabled() const { return enabled_; }
+    [[nodiscard]] bool isEnabled() const { return enabled_; }
     void setHighlighted(bool highlighted) { highlighted_ = highlighted; }
-    bool isHighlighted() const { return highlighted_; }
+    [[nodiscard]] bool isHighlighted() const { return highlighted_; }
     void setSwallowTouches(bool swallow);
 
     void addTouchEventListener(const TouchCallback& callback) { callback_ = callback; }
 
     // True when a touch at this world point would begin on the button.
-    bool hitTest(const Vec2& worldPoint) const;
+    [[nodiscard]] bool hitTest(const Vec2& worldPoint) const;
 
     void draw(Renderer* renderer, const AffineTransform& world, uint8_t opacity,
               const Color3B& color) override;
-    std::string describeImage() const override;
-    std::string describeText() const override { return getTitleText(); }
+    [[nodiscard]] std::string describeImage() const override;
+    [[nodiscard]] std::string describeText() const override { return getTitleText(); }
 
 private:
     struct Image {
@@ -77,7 +78,7 @@ private:
     };
 
     void loadImage(Image& image, const std::string& file);
-    const Image& shownImage() const;
+    [[nodiscard]] const Image& shownImage() const;
     void ensureTitle();
     void report(TouchEventType type);
 

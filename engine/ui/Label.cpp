@@ -6,8 +6,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/base/Renderer.h"
 #include "engine/media/FontCache.h"
-#include "engine/media/Renderer.h"
 #include "engine/media/TextLayout.h"
 #include "engine/media/Texture.h"
 
@@ -131,7 +131,7 @@ void Label::draw(Renderer* renderer, const AffineTransform& world, uint8_t opaci
     const float rasterScale = std::clamp(std::round(magnification * 2) / 2, 1.0f, 4.0f);
     Texture* texture = renderedTexture(rasterScale);
     if (!texture) return;
-    renderer->drawWholeTexture(texture, getContentSize(), world, color, opacity);
+    texture->drawOver(*renderer, getContentSize(), world, color, opacity);
 }
 
 }  // namespace engine

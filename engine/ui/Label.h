@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/base/Node.h"
-#include "engine/base/RefPtr.h"
+#include "engine/platform/RefPtr.h"
 
 namespace engine {
 
@@ -19,36 +19,38 @@ enum class TextHAlignment { LEFT, CENTER, RIGHT };
 // and tinted with the node's colour; the default colour is white.
 class Label : public Node {
 public:
-    static Label* createWithTTF(const std::string& text, const std::string& fontFile, float size);
-    static Label* createWithSystemFont(const std::string& text, const std::string& fontName, float size);
-    bool init(const std::string& text, const std::string& fontFile, float size);
-    const char* getClassName() const override { return "Label"; }
+    [[nodiscard]] static Label* createWithTTF(const std::string& text, const std::string& fontFile,
+                                              float size);
+    [[nodiscard]] static Label* createWithSystemFont(const std::string& text, const std::string& fontName,
+                                                     float size);
+    [[nodiscard]] bool init(const std::string& text, const std::string& fontFile, float size);
+    [[nodiscard]] const char* getClassName() const override { return "Label"; }
 
     void setString(const std::string& text);
-    const std::string& getString() const { return text_; }
+    [[nodiscard]] const std::string& getString() const { return text_; }
     void setFontSize(float size);
-    float getFontSize() const { return size_; }
+    [[nodiscard]] float getFontSize() const { return size_; }
     // An empty file selects the system font.
     void setFontFile(const std::string& fontFile);
-    const std::string& getFontFile() const { return fontFile_; }
+    [[nodiscard]] const std::string& getFontFile() const { return fontFile_; }
     void setAlignment(TextHAlignment alignment);
-    TextHAlignment getAlignment() const { return alignment_; }
+    [[nodiscard]] TextHAlignment getAlignment() const { return alignment_; }
     void setMaxLineWidth(float width);
-    float getMaxLineWidth() const { return maxLineWidth_; }
+    [[nodiscard]] float getMaxLineWidth() const { return maxLineWidth_; }
     // A fixed box; 0 for either side means "fit the text" on that side. The
     // width also wraps the text.
     void setDimensions(float width, float height);
     // Extra space between lines, in design units.
     void setLineSpacing(float spacing);
-    float getLineSpacing() const { return lineSpacing_; }
+    [[nodiscard]] float getLineSpacing() const { return lineSpacing_; }
     void setTextColor(const Color4B& color);
 
-    size_t getLineCount() const { return lines_.size(); }
-    const std::vector<std::string>& getLines() const { return lines_; }
+    [[nodiscard]] size_t getLineCount() const { return lines_.size(); }
+    [[nodiscard]] const std::vector<std::string>& getLines() const { return lines_; }
 
     void draw(Renderer* renderer, const AffineTransform& world, uint8_t opacity,
               const Color3B& color) override;
-    std::string describeText() const override { return text_; }
+    [[nodiscard]] std::string describeText() const override { return text_; }
 
 private:
     void layout();

@@ -1,6 +1,6 @@
 #include "engine/ui/Layout.h"
 
-#include "engine/media/Renderer.h"
+#include "engine/base/Renderer.h"
 
 namespace engine {
 

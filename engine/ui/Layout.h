@@ -8,13 +8,13 @@ namespace engine {
 // background colour. Children are placed in its own coordinates.
 class Layout : public Node {
 public:
-    static Layout* create();
-    const char* getClassName() const override { return "Layout"; }
+    [[nodiscard]] static Layout* create();
+    [[nodiscard]] const char* getClassName() const override { return "Layout"; }
 
     // Draws a background of this colour and opacity behind the children.
     void setBackgroundColor(const Color3B& color, uint8_t opacity);
     void clearBackgroundColor() { hasBackground_ = false; }
-    bool hasBackgroundColor() const { return hasBackground_; }
+    [[nodiscard]] bool hasBackgroundColor() const { return hasBackground_; }
 
     void draw(Renderer* renderer, const AffineTransform& world, uint8_t opacity,
               const Color3B& color) override;

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/media/Renderer.h"
+#include "engine/base/Renderer.h"
 #include "engine/media/Texture.h"
 #include "engine/media/TextureCache.h"
 

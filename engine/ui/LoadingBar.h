@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/base/Node.h"
-#include "engine/base/RefPtr.h"
+#include "engine/platform/RefPtr.h"
 
 namespace engine {
 
@@ -13,19 +13,19 @@ class Texture;
 // The content size is the whole image; turn the bar to make it fill upwards.
 class LoadingBar : public Node {
 public:
-    static LoadingBar* create(const std::string& file, float percent = 0);
+    [[nodiscard]] static LoadingBar* create(const std::string& file, float percent = 0);
     using Node::init;
-    bool init(const std::string& file, float percent);
-    const char* getClassName() const override { return "LoadingBar"; }
+    [[nodiscard]] bool init(const std::string& file, float percent);
+    [[nodiscard]] const char* getClassName() const override { return "LoadingBar"; }
 
     void loadTexture(const std::string& file);
     // Clamped to 0..100.
     void setPercent(float percent);
-    float getPercent() const { return percent_; }
+    [[nodiscard]] float getPercent() const { return percent_; }
 
     void draw(Renderer* renderer, const AffineTransform& world, uint8_t opacity,
               const Color3B& color) override;
-    std::string describeImage() const override { return file_; }
+    [[nodiscard]] std::string describeImage() const override { return file_; }
 
 private:
     RefPtr<Texture> texture_;

@@ -75,9 +75,12 @@ bool GameApplication::applicationDidFinishLaunching() {
     Director* director = Director::getInstance();
     if (!director->getView()) director->setView(engine::View::create(kViewName));
     director->setAnimationInterval(kFrameInterval);
-    director->getView()->setDesignResolutionSize(kDesignWidth, kDesignHeight,
+    director->getView()->setDesignResolutionSize(engine::kDesignSize.width, engine::kDesignSize.height,
                                                  engine::ResolutionPolicy::EXACT_FIT);
     DataGameManager::getInstance()->initData();
+    // Sent once the profile is loaded, so the request carries the player's
+    // settled identity; the menu is built before the answer arrives.
+    Promoly::GI()->onPostRequestInfoMyApp();
     director->runWithScene(HelloWorld::createScene(false));
     return true;
 }

@@ -29,8 +29,6 @@ public:
     static constexpr const char* kViewName = "QuorroMindrung";
     static constexpr const char* kFileProviderAuthority = "quorro.studio.mindrung.fileprovider";
     static constexpr float kFrameInterval = 1.0f / 60;
-    static constexpr float kDesignWidth = 720;
-    static constexpr float kDesignHeight = 1280;
 
 private:
     void initPlugins();

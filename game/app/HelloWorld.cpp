@@ -7,7 +7,7 @@
 #include "engine/base/ScaleTo.h"
 #include "engine/base/Scene.h"
 #include "engine/base/Sequence.h"
-#include "engine/base/Sprite.h"
+#include "engine/media/Sprite.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/UserDefault.h"
 #include "engine/ui/Button.h"

@@ -4,7 +4,7 @@
 #include <functional>
 
 #include "engine/base/Layer.h"
-#include "engine/base/RefPtr.h"
+#include "engine/platform/RefPtr.h"
 #include "game/ui/Dialog.h"
 
 namespace engine {

@@ -13,8 +13,8 @@
 #include "game/app/MakerLinks.h"
 #include "game/data/DataSubjectManager.h"
 #include "game/data/PushedQuestions.h"
+#include "game/data/QuestionRowReader.h"
 #include "game/data/StoreKeys.h"
-#include "game/promo/Promoly.h"
 
 using engine::FileUtils;
 using engine::Log;
@@ -26,10 +26,6 @@ namespace {
 constexpr int kLevels = 15;
 constexpr const char* kLevelParamsFile = "dblevel_param.json";
 constexpr const char* kLevelBankFile = "DB_Anh.sqlite";
-
-const char* columnText(sqlite3_stmt* stmt, int column) {
-    return reinterpret_cast<const char*>(sqlite3_column_text(stmt, column));
-}
 }  // namespace
 
 DataGameManager* DataGameManager::getInstance() {
@@ -53,6 +49,7 @@ DataGameManager::DataGameManager() {
 }
 
 DataGameManager::~DataGameManager() {
+    rowReader.reset();
     if (database) sqlite3_close(database);
 }
 
@@ -91,7 +88,9 @@ void DataGameManager::openLevelBank() {
         // Without a shipped bank no working copy is made: an empty one would
         // stand in for the real bank for good, since a working copy is never
         // replaced.
-        if (!bytes.empty()) files->writeDataToFile(bytes, workingCopy);
+        if (!bytes.empty() && !files->writeDataToFile(bytes, workingCopy)) {
+            Log::print("cannot write the working copy %s", workingCopy.c_str());
+        }
     }
     if (sqlite3_open_v2(workingCopy.c_str(), &database, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) {
         sqlite3_close(database);
@@ -101,6 +100,7 @@ void DataGameManager::openLevelBank() {
         return;
     }
     isDatabaseError = false;
+    rowReader = std::make_unique<QuestionRowReader>(database);
     Log::print("Success Open Sqlite %s", workingCopy.c_str());
 }
 
@@ -109,11 +109,8 @@ void DataGameManager::initData() {
     idTheme = store->getIntegerForKey(StoreKeys::kIdTheme, 0);
     country = "";
     initEvent();
-    // The identity is settled before the configuration request leaves, so the
-    // request carries the player's identifier rather than an empty one.
     email = store->getStringForKey(StoreKeys::kEmail, "");
     if (email.empty()) generateIdentity();
-    Promoly::GI()->onPostRequestInfoMyApp();
 }
 
 void DataGameManager::generateIdentity() {
@@ -163,30 +160,11 @@ void DataGameManager::loadQuestion(int level) {
     char sql[64];
     std::snprintf(sql, sizeof sql, "select * from Questions%d", level);
     Log::print("loadQuestion sql file %s", sql);
-    sqlite3_stmt* stmt = nullptr;
-    if (!database || sqlite3_prepare_v2(database, sql, -1, &stmt, nullptr) != SQLITE_OK) {
-        sqlite3_finalize(stmt);
-        return;
-    }
+    if (!rowReader || !rowReader->ready(level)) return;
     Log::print("Success Prepare sql file");
-    int reached = 0;
-    while (reached < n) {
-        const int result = sqlite3_step(stmt);
-        if (result != SQLITE_ROW) {
-            if (result != SQLITE_DONE) std::printf("error: %s!\n", sqlite3_errmsg(database));
-            break;
-        }
-        ++reached;
-    }
     // Only a row that exists is loaded; a count beyond the table keeps the
     // slot's previous question.
-    if (reached == n) {
-        Question* slot = questions[level - 1].get();
-        slot->setTrueAns(sqlite3_column_int(stmt, 6));
-        slot->loadData(columnText(stmt, 1), columnText(stmt, 2), columnText(stmt, 3), columnText(stmt, 4),
-                       columnText(stmt, 5));
-    }
-    sqlite3_finalize(stmt);
+    rowReader->read(level, n, *questions[level - 1]);
 }
 
 void DataGameManager::loadGroupQuestion() {

@@ -11,6 +11,7 @@
 #include "game/data/Events.h"
 #include "game/data/Question.h"
 
+class QuestionRowReader;
 struct sqlite3;
 
 // The process-wide data hub: the player's profile and settings, the values the
@@ -38,8 +39,8 @@ public:
     virtual std::string getPackageInstall();
     virtual void setPackageInstall(std::string value);
 
-    // Loads the profile and settings at launch and asks the promotion server
-    // for its configuration.
+    // Loads the profile and settings at launch (the application then asks the
+    // promotion server for its configuration).
     void initData();
     // Rebuilds currentEvent from the stored "events".
     void initEvent();
@@ -87,6 +88,7 @@ private:
     void openLevelBank();
     void generateIdentity();
 
+    std::unique_ptr<QuestionRowReader> rowReader;
     int32_t idEvent = -1;
     int32_t showAd = 0;
     std::string linkWeb;

@@ -1,6 +1,6 @@
 #include "game/round/DialogAudence.h"
 
-#include "engine/base/Sprite.h"
+#include "engine/media/Sprite.h"
 #include "engine/platform/Log.h"
 #include "engine/ui/LoadingBar.h"
 

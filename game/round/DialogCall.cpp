@@ -1,6 +1,6 @@
 #include "game/round/DialogCall.h"
 
-#include "engine/base/Sprite.h"
+#include "engine/media/Sprite.h"
 #include "engine/platform/Random.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"

@@ -1,7 +1,7 @@
 #include "game/round/LifelineDialog.h"
 
 #include "engine/base/Director.h"
-#include "engine/base/Sprite.h"
+#include "engine/media/Sprite.h"
 #include "engine/platform/Log.h"
 #include "engine/ui/Button.h"
 #include "game/ui/Theme.h"

@@ -13,8 +13,8 @@
 #include "engine/base/Scene.h"
 #include "engine/base/Sequence.h"
 #include "engine/base/Spawn.h"
-#include "engine/base/Sprite.h"
 #include "engine/media/RenderTexture.h"
+#include "engine/media/Sprite.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Random.h"
 #include "engine/platform/UserDefault.h"
@@ -652,6 +652,7 @@ void MainGame::saveScreenPicture(const std::string& file,
     picture->begin();
     picture->visit(getParent());
     picture->end();
-    picture->saveToFile(file, true,
-                        [saved](engine::RenderTexture*, const std::string& path) { saved(path); });
+    const bool saving = picture->saveToFile(
+        file, true, [saved](engine::RenderTexture*, const std::string& path) { saved(path); });
+    if (!saving) engine::Log::print("the question picture cannot be saved; nothing is shared");
 }

@@ -9,7 +9,7 @@
 #include "engine/base/MoveBy.h"
 #include "engine/base/Sequence.h"
 #include "engine/base/Spawn.h"
-#include "engine/base/Sprite.h"
+#include "engine/media/Sprite.h"
 #include "game/round/MainGame.h"
 
 using engine::Vec2;

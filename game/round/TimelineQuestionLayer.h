@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/base/Layer.h"
-#include "engine/base/RefPtr.h"
+#include "engine/platform/RefPtr.h"
 
 namespace engine {
 class Event;

@@ -40,7 +40,8 @@ void TBShareListener::shareImage(const std::string& image, const std::string& ti
 void TBShareListener::deleteFileShare() {
     engine::FileUtils* files = engine::FileUtils::getInstance();
     if (shareType == kImageShare && !filePath.empty() && files->isFileExist(filePath)) {
-        files->removeFile(filePath);
+        if (!files->removeFile(filePath))
+            engine::Log::print("cannot remove the shared picture %s", filePath.c_str());
         filePath.clear();
     }
 }

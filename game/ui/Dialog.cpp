@@ -2,7 +2,7 @@
 
 #include "engine/base/Director.h"
 #include "engine/base/EventListenerTouchOneByOne.h"
-#include "engine/base/Sprite.h"
+#include "engine/media/Sprite.h"
 #include "engine/platform/Log.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"

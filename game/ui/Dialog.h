@@ -4,7 +4,7 @@
 #include <string>
 
 #include "engine/base/LayerColor.h"
-#include "engine/base/RefPtr.h"
+#include "engine/platform/RefPtr.h"
 
 namespace engine {
 class Button;

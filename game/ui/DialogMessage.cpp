@@ -1,7 +1,7 @@
 #include "game/ui/DialogMessage.h"
 
 #include "engine/base/Director.h"
-#include "engine/base/Sprite.h"
+#include "engine/media/Sprite.h"
 #include "engine/ui/Button.h"
 #include "game/data/DataGameManager.h"
 

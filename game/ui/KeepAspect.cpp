@@ -2,11 +2,12 @@
 
 #include "engine/base/Director.h"
 #include "engine/base/Node.h"
+#include "engine/base/View.h"
 
 void KeepAspect::apply(engine::Node* node) {
     engine::View* view = engine::Director::getInstance()->getView();
     if (!node || !view || view->getFrameSize().height <= 0) return;
-    const float design = 720.0f / 1280.0f;
+    const float design = engine::kDesignSize.width / engine::kDesignSize.height;
     const float frame = view->getFrameSize().width / view->getFrameSize().height;
     if (frame > design) {
         node->setScaleX(node->getScaleX() * design / frame);

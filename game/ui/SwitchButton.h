@@ -2,8 +2,8 @@
 
 #include <functional>
 
-#include "engine/base/RefPtr.h"
-#include "engine/base/Sprite.h"
+#include "engine/media/Sprite.h"
+#include "engine/platform/RefPtr.h"
 
 namespace engine {
 class EventListenerTouchOneByOne;

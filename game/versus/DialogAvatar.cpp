@@ -3,7 +3,7 @@
 #include <cstdio>
 
 #include "engine/base/Director.h"
-#include "engine/base/Sprite.h"
+#include "engine/media/Sprite.h"
 #include "engine/platform/UserDefault.h"
 #include "engine/ui/Button.h"
 #include "game/data/StoreKeys.h"

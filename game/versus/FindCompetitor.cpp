@@ -8,7 +8,7 @@
 #include "engine/base/MoveBy.h"
 #include "engine/base/Scene.h"
 #include "engine/base/Sequence.h"
-#include "engine/base/Sprite.h"
+#include "engine/media/Sprite.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Random.h"
 #include "engine/platform/UserDefault.h"

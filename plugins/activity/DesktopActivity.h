@@ -29,7 +29,7 @@ public:
 
     // Replaces the identifiers that isAppInstalled answers true for.
     void setInstalledApps(const std::vector<std::string>& appIds);
-    const std::vector<Call>& getCalls() const { return m_calls; }
+    [[nodiscard]] const std::vector<Call>& getCalls() const { return m_calls; }
     void clearCalls() { m_calls.clear(); }
 
 private:

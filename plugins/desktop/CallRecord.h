@@ -11,11 +11,11 @@ namespace plugins {
 class CallRecord {
 public:
     void add(const std::string& method, const std::vector<std::string>& args = {});
-    const std::vector<std::string>& lines() const { return lines_; }
-    bool contains(const std::string& line) const;
-    size_t count(const std::string& line) const;
+    [[nodiscard]] const std::vector<std::string>& lines() const { return lines_; }
+    [[nodiscard]] bool contains(const std::string& line) const;
+    [[nodiscard]] size_t count(const std::string& line) const;
     // The arguments of the last call of `method`; empty when there was none.
-    std::vector<std::string> lastArgs(const std::string& method) const;
+    [[nodiscard]] std::vector<std::string> lastArgs(const std::string& method) const;
     void clear();
 
 private:

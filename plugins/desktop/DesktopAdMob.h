@@ -43,10 +43,10 @@ public:
     // The same from a list as the command line gives it: "all", "none", or
     // names separated by commas.
     void setAvailability(const std::string& list);
-    AdMobListener* getListener() const { return listener_; }
+    [[nodiscard]] AdMobListener* getListener() const { return listener_; }
     // The full-screen ad being shown; empty when none.
-    const std::string& shownAd() const { return shown_; }
-    bool isBannerShown() const;
+    [[nodiscard]] const std::string& shownAd() const { return shown_; }
+    [[nodiscard]] bool isBannerShown() const;
     // Ends the ad being shown as the player chose; false (logged) when no ad
     // is shown. Watched to the end: reward (rewarded ads only), will dismiss,
     // did dismiss. Closed: will dismiss, did dismiss. Failed: failed to

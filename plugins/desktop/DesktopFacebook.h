@@ -12,7 +12,7 @@ public:
     explicit DesktopFacebook(DesktopPlatform& platform) : DesktopStandIn(platform, "facebook") {}
     void init() override { recordInit(); }
     void setListener(FacebookListener* listener) override;
-    FacebookListener* getListener() const { return listener_; }
+    [[nodiscard]] FacebookListener* getListener() const { return listener_; }
     void reset();
 
 private:

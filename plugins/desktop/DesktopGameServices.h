@@ -33,8 +33,8 @@ public:
     void showLeaderboard(const std::string& name) override;
     void submitScore(const std::string& name, long score) override;
 
-    GameServicesListener* getListener() const { return listener_; }
-    bool isPromptShown() const { return promptTicket_ != 0; }
+    [[nodiscard]] GameServicesListener* getListener() const { return listener_; }
+    [[nodiscard]] bool isPromptShown() const { return promptTicket_ != 0; }
     // Ends the sign-in prompt; false (logged) when no prompt is shown.
     bool finishSignIn(bool ok);
     // The best-score store of the current writable folder.

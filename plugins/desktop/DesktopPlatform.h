@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/base/RefPtr.h"
+#include "engine/platform/RefPtr.h"
 #include "plugins/desktop/CallRecord.h"
 #include "plugins/desktop/DesktopAdMob.h"
 #include "plugins/desktop/DesktopAds.h"
@@ -31,7 +31,7 @@ public:
 
     // Every plugin's init, in call order, by plugin name ("share", "analytics",
     // "push", "facebook", "ads", "adMob", "gameServices").
-    const CallRecord& inits() const { return inits_; }
+    [[nodiscard]] const CallRecord& inits() const { return inits_; }
     void recordInit(const std::string& pluginName) { inits_.add(pluginName); }
 
     // The overlay installed as the Director's; a new one is installed when the

@@ -14,7 +14,7 @@ public:
     explicit DesktopPush(DesktopPlatform& platform) : DesktopStandIn(platform, "push") {}
     void init() override { recordInit(); }
     void setListener(PushListener* listener) override;
-    PushListener* getListener() const { return listener_; }
+    [[nodiscard]] PushListener* getListener() const { return listener_; }
     // The player opened a notification carrying this JSON text; false (logged)
     // when no listener is registered.
     bool openNotification(const std::string& json);

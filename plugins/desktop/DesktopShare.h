@@ -26,11 +26,11 @@ public:
     void setFileProviderAuthorities(const std::string& authorities) override;
     void nativeShare(const ShareInfo& info) override;
 
-    ShareListener* getListener() const { return listener_; }
-    const std::string& getFileProviderAuthorities() const { return authorities_; }
-    bool isSheetOpen() const { return open_; }
+    [[nodiscard]] ShareListener* getListener() const { return listener_; }
+    [[nodiscard]] const std::string& getFileProviderAuthorities() const { return authorities_; }
+    [[nodiscard]] bool isSheetOpen() const { return open_; }
     // The last share requested.
-    const ShareInfo& lastShare() const { return last_; }
+    [[nodiscard]] const ShareInfo& lastShare() const { return last_; }
     // Ends the open share as the player chose; false (logged) when none is open.
     bool finish(ShareOutcome outcome);
     void reset();

@@ -13,7 +13,7 @@ class DesktopPlatform;
 // in the platform-wide record of plugin initialisations.
 class DesktopStandIn {
 public:
-    const CallRecord& calls() const { return calls_; }
+    [[nodiscard]] const CallRecord& calls() const { return calls_; }
 
 protected:
     // `pluginName` names the plugin in the platform's launch-order record.
@@ -24,7 +24,7 @@ protected:
     // Records "init" here and the plugin's name in the launch-order record.
     void recordInit();
     void clearCalls() { calls_.clear(); }
-    DesktopPlatform& platform() const { return platform_; }
+    [[nodiscard]] DesktopPlatform& platform() const { return platform_; }
 
 private:
     DesktopPlatform& platform_;

@@ -13,8 +13,8 @@ class LeaderboardStore {
 public:
     explicit LeaderboardStore(std::string path);
 
-    const std::string& path() const { return path_; }
-    std::optional<long> best(const std::string& name) const;
+    [[nodiscard]] const std::string& path() const { return path_; }
+    [[nodiscard]] std::optional<long> best(const std::string& name) const;
     // Keeps the score when it beats the leaderboard's best (or is its first);
     // returns whether it did. The file is rewritten at once.
     bool submit(const std::string& name, long score);

@@ -4,7 +4,7 @@
 
 #include "engine/base/EventListenerTouchOneByOne.h"
 #include "engine/base/Layer.h"
-#include "engine/base/RefPtr.h"
+#include "engine/platform/RefPtr.h"
 #include "plugins/overlay/OverlayPanel.h"
 
 namespace engine {
@@ -25,22 +25,22 @@ namespace plugins {
 //   nothing. The banner strip has no buttons and takes no touch.
 class PlatformOverlay : public engine::Layer {
 public:
-    static PlatformOverlay* create();
-    bool init() override;
-    const char* getClassName() const override { return "PlatformOverlay"; }
+    [[nodiscard]] static PlatformOverlay* create();
+    [[nodiscard]] bool init() override;
+    [[nodiscard]] const char* getClassName() const override { return "PlatformOverlay"; }
 
     // Shows the panel now or after those before it; returns its ticket.
     int present(const OverlayPanel& panel);
     // Takes the panel away, shown or waiting, and brings up the next one;
     // an unknown ticket is ignored.
     void dismiss(int ticket);
-    bool isShowingPanel() const { return !queue_.empty(); }
+    [[nodiscard]] bool isShowingPanel() const { return !queue_.empty(); }
     // The panel on screen, or nullptr.
-    const OverlayPanel* shownPanel() const;
-    size_t waitingPanels() const { return queue_.empty() ? 0 : queue_.size() - 1; }
+    [[nodiscard]] const OverlayPanel* shownPanel() const;
+    [[nodiscard]] size_t waitingPanels() const { return queue_.empty() ? 0 : queue_.size() - 1; }
 
     void setBannerVisible(bool visible);
-    bool isBannerVisible() const;
+    [[nodiscard]] bool isBannerVisible() const;
 
 private:
     struct Entry {

@@ -8,9 +8,9 @@
 #include <sstream>
 #include <string>
 
-#include "engine/base/RefPtr.h"
 #include "engine/media/Image.h"
 #include "engine/platform/FileUtils.h"
+#include "engine/platform/RefPtr.h"
 
 namespace fs = std::filesystem;
 

@@ -49,7 +49,7 @@ protected:
         u32(samples * 2);
         bytes.resize(bytes.size() + samples * 2, 0);
         const std::string path = dataDir() + name;
-        engine::FileUtils::getInstance()->writeDataToFile(bytes, path);
+        EXPECT_TRUE(engine::FileUtils::getInstance()->writeDataToFile(bytes, path));
         return path;
     }
 };
@@ -112,7 +112,7 @@ TEST_F(AudioTest, PlaysThroughAnOpenDeviceAndRefusesBrokenFiles) {
     EXPECT_GT(second, first);
 
     const std::string broken = dataDir() + "broken.wav";
-    engine::FileUtils::getInstance()->writeStringToFile("RIFF not really a sound", broken);
+    ASSERT_TRUE(engine::FileUtils::getInstance()->writeStringToFile("RIFF not really a sound", broken));
     EXPECT_EQ(AudioEngine::playEffect(broken), -1);
     EXPECT_TRUE(logged("AudioEngine: cannot load"));
     AudioEngine::closeDevice();

@@ -4,9 +4,9 @@
 #include <cstdlib>
 #include <vector>
 
-#include "engine/base/RefPtr.h"
 #include "engine/media/Image.h"
 #include "engine/platform/FileUtils.h"
+#include "engine/platform/RefPtr.h"
 #include "tests/support/EngineTest.h"
 
 using engine::Color4B;

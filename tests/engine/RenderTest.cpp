@@ -6,16 +6,16 @@
 #include <thread>
 #include <vector>
 
-#include "engine/base/AutoreleasePool.h"
 #include "engine/base/Director.h"
 #include "engine/base/LayerColor.h"
 #include "engine/base/Scene.h"
-#include "engine/base/Sprite.h"
 #include "engine/base/TransitionFade.h"
 #include "engine/media/Image.h"
 #include "engine/media/RenderTexture.h"
 #include "engine/media/Screenshot.h"
 #include "engine/media/SoftwareCanvas.h"
+#include "engine/media/Sprite.h"
+#include "engine/platform/AutoreleasePool.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/LoadingBar.h"

@@ -1,10 +1,15 @@
 // Scene replacement and fades.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+
 #include "engine/base/Director.h"
 #include "engine/base/Layer.h"
 #include "engine/base/Scene.h"
 #include "engine/base/TransitionFade.h"
+#include "engine/platform/Log.h"
+#include "engine/platform/RefPtr.h"
 #include "engine/ui/Button.h"
 #include "tests/support/EngineTest.h"
 
@@ -88,6 +93,36 @@ TEST_F(SceneTest, OldSceneExitsWhenTheFadeEnds) {
     EXPECT_TRUE(first->isRunning());
     advance(0.6);
     EXPECT_FALSE(first->isRunning());
+}
+
+// Calls against the engine's contracts say so: a fixed log line naming the
+// call, an assert in debug builds, and in release the tree left as it was.
+TEST(MisuseTest, IsLoggedAndStopsDebugBuilds) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    struct Case {
+        const char* text;
+        std::function<void()> call;
+    };
+    RefPtr<Node> parent(Node::create());
+    RefPtr<Node> other(Node::create());
+    RefPtr<Node> child(Node::create());
+    parent->addChild(child.get());
+    const Case cases[] = {
+        {"Node::addChild: the child already has a parent", [&] { other->addChild(child.get()); }},
+        {"Node::addChild: the child is null", [&] { other->addChild(nullptr, 3); }},
+        {"Director::replaceScene: the scene is null", [] { Director::getInstance()->replaceScene(nullptr); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        Log::startCapture();
+        EXPECT_DEBUG_DEATH(c.call(), c.text);
+#ifdef NDEBUG
+        EXPECT_TRUE(Log::contains(std::string("misuse: ") + c.text));
+#endif
+        Log::stopCapture();
+    }
+    EXPECT_EQ(child->getParent(), parent.get());
+    EXPECT_TRUE(other->getChildren().empty());
 }
 
 }  // namespace

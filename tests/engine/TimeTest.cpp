@@ -9,13 +9,13 @@
 #include "engine/base/FadeOut.h"
 #include "engine/base/MoveBy.h"
 #include "engine/base/MoveTo.h"
-#include "engine/base/RefPtr.h"
 #include "engine/base/RepeatForever.h"
 #include "engine/base/RotateTo.h"
 #include "engine/base/ScaleTo.h"
 #include "engine/base/Scene.h"
 #include "engine/base/Sequence.h"
 #include "engine/base/Spawn.h"
+#include "engine/platform/RefPtr.h"
 #include "tests/support/EngineTest.h"
 
 using namespace engine;

@@ -3,7 +3,7 @@
 
 #include "engine/base/Director.h"
 #include "engine/base/Scene.h"
-#include "engine/base/Sprite.h"
+#include "engine/media/Sprite.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "game/data/DataGameManager.h"

@@ -7,7 +7,7 @@
 #include <set>
 #include <string>
 
-#include "engine/base/Sprite.h"
+#include "engine/media/Sprite.h"
 #include "engine/platform/Random.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"

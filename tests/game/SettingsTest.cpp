@@ -10,8 +10,8 @@
 
 #include "engine/base/Director.h"
 #include "engine/base/Scene.h"
-#include "engine/base/Sprite.h"
 #include "engine/media/AudioEngine.h"
+#include "engine/media/Sprite.h"
 #include "engine/platform/UserDefault.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"

@@ -5,10 +5,10 @@
 #include <algorithm>
 #include <string>
 
-#include "engine/base/RefPtr.h"
 #include "engine/media/Image.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/Log.h"
+#include "engine/platform/RefPtr.h"
 #include "engine/ui/Button.h"
 #include "game/data/DataGameManager.h"
 #include "game/round/MainGame.h"
@@ -40,7 +40,7 @@ protected:
 
     std::string writePicture() {
         const std::string path = dataDir() + "shared.png";
-        engine::FileUtils::getInstance()->writeDataToFile({'p', 'n', 'g'}, path);
+        EXPECT_TRUE(engine::FileUtils::getInstance()->writeDataToFile({'p', 'n', 'g'}, path));
         return path;
     }
 

@@ -4,8 +4,8 @@
 
 #include <algorithm>
 
-#include "engine/base/Sprite.h"
 #include "engine/media/AudioEngine.h"
+#include "engine/media/Sprite.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/UserDefault.h"

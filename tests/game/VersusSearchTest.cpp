@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/base/Director.h"
-#include "engine/base/Sprite.h"
+#include "engine/media/Sprite.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Random.h"
 #include "engine/platform/UserDefault.h"

@@ -1,8 +1,8 @@
-#include "engine/base/AutoreleasePool.h"
+#include "engine/platform/AutoreleasePool.h"
 
 #include <algorithm>
 
-#include "engine/base/Ref.h"
+#include "engine/platform/Ref.h"
 
 namespace engine {
 

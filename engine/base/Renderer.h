@@ -21,11 +21,6 @@ public:
     virtual void drawTexture(Texture* texture, const Rect& source, const Size& size,
                              const AffineTransform& world, const Color4B& tint) = 0;
     virtual void fillRect(const Size& size, const AffineTransform& world, const Color4B& color) = 0;
-
-    // Draws the whole texture over the quad, tinted with a node's displayed
-    // colour and opacity.
-    void drawWholeTexture(Texture* texture, const Size& size, const AffineTransform& world,
-                          const Color3B& color, uint8_t opacity);
 };
 
 }  // namespace engine

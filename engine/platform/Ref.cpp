@@ -1,8 +1,8 @@
-#include "engine/base/Ref.h"
+#include "engine/platform/Ref.h"
 
 #include <cassert>
 
-#include "engine/base/AutoreleasePool.h"
+#include "engine/platform/AutoreleasePool.h"
 
 namespace engine {
 

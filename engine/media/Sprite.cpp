@@ -1,6 +1,6 @@
-#include "engine/base/Sprite.h"
+#include "engine/media/Sprite.h"
 
-#include "engine/media/Renderer.h"
+#include "engine/base/Renderer.h"
 #include "engine/media/Texture.h"
 #include "engine/media/TextureCache.h"
 
@@ -27,7 +27,7 @@ void Sprite::setTexture(Texture* texture, const std::string& file) {
 
 void Sprite::draw(Renderer* renderer, const AffineTransform& world, uint8_t opacity, const Color3B& color) {
     if (!renderer || !texture_) return;
-    renderer->drawWholeTexture(texture_.get(), getContentSize(), world, color, opacity);
+    texture_->drawOver(*renderer, getContentSize(), world, color, opacity);
 }
 
 }  // namespace engine

@@ -1,6 +1,11 @@
-#include "engine/base/MainThreadQueue.h"
+#include "engine/platform/MainThreadQueue.h"
 
 namespace engine {
+
+MainThreadQueue& MainThreadQueue::getInstance() {
+    static MainThreadQueue* queue = new MainThreadQueue();
+    return *queue;
+}
 
 void MainThreadQueue::post(std::function<void()> task) {
     std::lock_guard<std::mutex> lock(mutex_);

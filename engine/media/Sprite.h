@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/base/Node.h"
-#include "engine/base/RefPtr.h"
+#include "engine/platform/RefPtr.h"
 
 namespace engine {
 
@@ -13,22 +13,22 @@ class Texture;
 // changed later (the content size follows).
 class Sprite : public Node {
 public:
-    static Sprite* create();
+    [[nodiscard]] static Sprite* create();
     // nullptr (logged) when the file is missing or does not decode.
-    static Sprite* create(const std::string& file);
+    [[nodiscard]] static Sprite* create(const std::string& file);
     using Node::init;
-    bool init(const std::string& file);
-    const char* getClassName() const override { return "Sprite"; }
+    [[nodiscard]] bool init(const std::string& file);
+    [[nodiscard]] const char* getClassName() const override { return "Sprite"; }
 
     // False (and the old image kept) when the file cannot be loaded.
     bool setTexture(const std::string& file);
     void setTexture(Texture* texture, const std::string& file);
-    Texture* getTexture() const { return texture_.get(); }
-    const std::string& getFileName() const { return file_; }
+    [[nodiscard]] Texture* getTexture() const { return texture_.get(); }
+    [[nodiscard]] const std::string& getFileName() const { return file_; }
 
     void draw(Renderer* renderer, const AffineTransform& world, uint8_t opacity,
               const Color3B& color) override;
-    std::string describeImage() const override { return file_; }
+    [[nodiscard]] std::string describeImage() const override { return file_; }
 
 private:
     RefPtr<Texture> texture_;

@@ -18,7 +18,7 @@ public:
     void release();
     // Hands one reference to the current AutoreleasePool; returns this.
     Ref* autorelease();
-    unsigned int getReferenceCount() const { return referenceCount_; }
+    [[nodiscard]] unsigned int getReferenceCount() const { return referenceCount_; }
 
 protected:
     Ref() = default;
@@ -30,7 +30,7 @@ private:
 // Builds a T, runs its init(args...) and returns it autoreleased, or nullptr
 // when init fails. The factories of every engine class go through it.
 template <typename T, typename... Args>
-T* createAutoreleased(Args&&... args) {
+[[nodiscard]] T* createAutoreleased(Args&&... args) {
     T* object = new T();
     if (object->init(static_cast<Args&&>(args)...)) {
         object->autorelease();

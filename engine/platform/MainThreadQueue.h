@@ -11,6 +11,9 @@ namespace engine {
 // every frame, on the main thread, in the order the tasks were posted.
 class MainThreadQueue {
 public:
+    // The process-wide queue; created on first use and never destroyed.
+    static MainThreadQueue& getInstance();
+
     void post(std::function<void()> task);
     // Runs every task posted before the call; tasks posted while draining wait
     // for the next drain.

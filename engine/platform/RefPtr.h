@@ -27,7 +27,7 @@ public:
         if (old) old->release();
     }
 
-    T* get() const { return object_; }
+    [[nodiscard]] T* get() const { return object_; }
     T* operator->() const { return object_; }
     T& operator*() const { return *object_; }
     explicit operator bool() const { return object_ != nullptr; }
