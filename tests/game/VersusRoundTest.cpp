@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+#include "engine/base/Director.h"
+#include "engine/base/View.h"
 #include "engine/media/AudioEngine.h"
 #include "engine/media/Sprite.h"
 #include "engine/platform/FileUtils.h"
@@ -62,6 +64,20 @@ TEST_F(VersusRoundTest, TheMatchOpensWithVsThenBoardsThenTheFirstQuestionAtFourA
     EXPECT_TRUE(DataGameManager::getInstance()->isPlaying);
     EXPECT_EQ(versus->btnQuestion->getTitleText(),
               DataGameManager::getInstance()->getQuestion(1)->getQuestion());
+}
+
+TEST_F(VersusRoundTest, OnAWideFrameBothAvatarsStayRoundAlsoWhenThePlayersGrows) {
+    // 900 x 1280 is wider than the design area: horizontal scales shrink to 0.8.
+    engine::Director::getInstance()->getView()->setFrameSize(900, 1280);
+    engine::Director::getInstance()->replaceScene(GameOnline::createScene());
+    frames(1);
+    versus = runningLayer<GameOnline>();
+    ASSERT_NE(versus, nullptr);
+    EXPECT_FLOAT_EQ(versus->avatarB->getScaleX(), 0.8f);
+    EXPECT_FLOAT_EQ(versus->avatarB->getScaleY(), 1.0f);
+    advance(3.6);
+    EXPECT_FLOAT_EQ(versus->avatarA->getScaleX(), 1.3f * 0.8f);
+    EXPECT_FLOAT_EQ(versus->avatarA->getScaleY(), 1.3f);
 }
 
 TEST_F(VersusRoundTest, TheClockRunsOutOnThe181stTickAndADrawChangesNoMoney) {
