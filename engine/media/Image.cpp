@@ -95,13 +95,22 @@ Color4B Image::getPixel(int x, int y) const {
 }
 
 bool Image::saveToFile(const std::string& path, bool withAlpha) const {
+    if (pixels_.empty()) {
+        Log::print("Image: cannot save %s: the image is empty", path.c_str());
+        return false;
+    }
+    return savePixels(pixels_.data(), width_, height_, width_ * 4, path, withAlpha);
+}
+
+bool Image::savePixels(const uint8_t* rgba, int width, int height, int pitch, const std::string& path,
+                       bool withAlpha) {
     const FileKind kind = kindOf(path);
-    if (kind == FileKind::UNKNOWN || pixels_.empty()) {
+    if (kind == FileKind::UNKNOWN) {
         Log::print("Image: cannot save %s: only .png, .jpg and .jpeg are written", path.c_str());
         return false;
     }
-    SDL_Surface* view = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(pixels_.data()), width_,
-                                                           height_, 32, width_ * 4, SDL_PIXELFORMAT_RGBA32);
+    SDL_Surface* view = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(rgba), width, height, 32,
+                                                           pitch, SDL_PIXELFORMAT_RGBA32);
     const bool keepAlpha = kind == FileKind::PNG && withAlpha;
     SDL_Surface* out =
         view ? converted(view, keepAlpha ? SDL_PIXELFORMAT_RGBA32 : SDL_PIXELFORMAT_RGB24) : nullptr;

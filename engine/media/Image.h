@@ -34,6 +34,10 @@ public:
     // ".png": with alpha when `withAlpha`, else RGB; ".jpg" / ".jpeg": RGB.
     // False (logged) for another extension or when the file cannot be written.
     [[nodiscard]] bool saveToFile(const std::string& path, bool withAlpha = true) const;
+    // Writes RGBA pixels held elsewhere (rows `pitch` bytes apart) the same way,
+    // without copying them into an Image first.
+    [[nodiscard]] static bool savePixels(const uint8_t* rgba, int width, int height, int pitch,
+                                         const std::string& path, bool withAlpha);
 
 private:
     std::vector<uint8_t> pixels_;

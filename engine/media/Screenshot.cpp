@@ -1,12 +1,16 @@
 #include "engine/media/Screenshot.h"
 
+#include <memory>
+
 #include "engine/base/Director.h"
 #include "engine/media/Image.h"
 #include "engine/media/SoftwareCanvas.h"
 
 namespace engine {
 
-Image* Screenshot::capture(int width, int height) {
+namespace {
+// The frame drawn on a canvas of its own; nullptr (logged) for a bad size.
+std::unique_ptr<SoftwareCanvas> drawFrame(int width, int height) {
     auto canvas = SoftwareCanvas::create(width, height);
     if (!canvas) return nullptr;
     Director* director = Director::getInstance();
@@ -15,12 +19,20 @@ Image* Screenshot::capture(int width, int height) {
     renderer.setDesignArea(view ? view->getDesignResolutionSize() : director->getVisibleSize());
     renderer.clear(Color4B(0, 0, 0, 255));
     director->drawScene(&renderer);
-    return canvas->toImage();
+    return canvas;
+}
+}  // namespace
+
+Image* Screenshot::capture(int width, int height) {
+    auto canvas = drawFrame(width, height);
+    return canvas ? canvas->toImage() : nullptr;
 }
 
+// The canvas, with the copies its renderer made of the pictures, is gone as
+// soon as the file is written.
 bool Screenshot::save(const std::string& path, int width, int height) {
-    Image* image = capture(width, height);
-    return image && image->saveToFile(path, false);
+    auto canvas = drawFrame(width, height);
+    return canvas && canvas->save(path, false);
 }
 
 }  // namespace engine

@@ -56,11 +56,16 @@ bool SdlRenderer::isAccelerated() const {
 SDL_Texture* SdlRenderer::uploaded(Texture* texture) {
     auto found = textures_.find(texture->getId());
     if (found != textures_.end()) return found->second;
-    SDL_Texture* copy = SDL_CreateTextureFromSurface(target_, texture->getSurface());
+    // A picture that did not decode has said so already; it draws nothing.
+    SDL_Surface* pixels = texture->getSurface();
+    if (!pixels) return nullptr;
+    SDL_Texture* copy = SDL_CreateTextureFromSurface(target_, pixels);
     if (!copy) {
         Log::print("SdlRenderer: cannot upload %s: %s", texture->getName().c_str(), SDL_GetError());
         return nullptr;
     }
+    // The renderer's copy is what gets drawn from now on.
+    texture->releasePixels();
     SDL_SetTextureBlendMode(copy, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(copy, SDL_ScaleModeLinear);
     textures_[texture->getId()] = copy;

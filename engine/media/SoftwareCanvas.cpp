@@ -57,4 +57,10 @@ Image* SoftwareCanvas::toImage() {
     return Image::createWithPixels(surface_->w, surface_->h, pixels);
 }
 
+bool SoftwareCanvas::save(const std::string& path, bool withAlpha) {
+    SDL_RenderFlush(sdl_);
+    return Image::savePixels(static_cast<const uint8_t*>(surface_->pixels), surface_->w, surface_->h,
+                             surface_->pitch, path, withAlpha);
+}
+
 }  // namespace engine

@@ -27,6 +27,9 @@ public:
     // Finishes the drawing queued so far and copies the pixels (autoreleased;
     // nullptr when the copy fails).
     Image* toImage();
+    // Finishes the drawing and writes the pixels as `path` (PNG or JPEG, by
+    // extension) straight from the canvas.
+    [[nodiscard]] bool save(const std::string& path, bool withAlpha);
 
 private:
     SoftwareCanvas(SDL_Surface* surface, SDL_Renderer* sdl);

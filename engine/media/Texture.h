@@ -14,18 +14,29 @@ namespace engine {
 
 class Renderer;
 
-// A decoded picture in memory (RGBA, 8 bits a channel). Renderers make their
-// own GPU or software copies from it, keyed by getId(), which is never reused.
+// A picture (RGBA, 8 bits a channel). Renderers make their own GPU or
+// software copies from it, keyed by getId(), which is never reused.
+//
+// A PNG file is decoded when its pixels are first asked for: its size comes
+// from the file's header, so a node can be laid out at once while pictures
+// that are never drawn (a hidden dialog, every picture of a headless run
+// without screenshots) cost no decoding. Other files are decoded at once.
 class Texture : public Ref {
 public:
-    // Decodes a PNG or JPEG file; nullptr (logged) when it cannot.
+    // nullptr (logged) when the file cannot be read or decoded.
     [[nodiscard]] static Texture* createWithFile(const std::string& fullPath);
     // Takes ownership of the surface (converted to RGBA32 when needed).
     [[nodiscard]] static Texture* createWithSurface(SDL_Surface* surface, const std::string& name);
     ~Texture() override;
     [[nodiscard]] bool init(SDL_Surface* surface, const std::string& name);
 
-    [[nodiscard]] SDL_Surface* getSurface() const { return surface_; }
+    // The pixels, decoded on first use; nullptr (logged once) when the file
+    // turns out not to decode.
+    [[nodiscard]] SDL_Surface* getSurface() const;
+    // Frees the decoded pixels of a picture that can be decoded again from its
+    // file (renderers call it once they hold their own copy); a picture made
+    // from pixels in memory keeps them.
+    void releasePixels();
     [[nodiscard]] int getPixelsWide() const;
     [[nodiscard]] int getPixelsHigh() const;
     [[nodiscard]] Size getContentSize() const {
@@ -39,7 +50,17 @@ public:
                   uint8_t opacity);
 
 private:
-    SDL_Surface* surface_ = nullptr;
+    // A PNG whose header gave `width` x `height`; decoded by getSurface.
+    [[nodiscard]] bool initLazy(const std::string& fullPath, int width, int height);
+    void assignId();
+
+    mutable SDL_Surface* surface_ = nullptr;
+    // The file still to decode; empty once decoded (or found undecodable).
+    mutable std::string pendingFile_;
+    // Lazily decoded from name_, so its pixels can be let go and decoded again.
+    bool fromFile_ = false;
+    int width_ = 0;
+    int height_ = 0;
     std::string name_;
     uint64_t id_ = 0;
 };

@@ -68,13 +68,9 @@ void HttpClient::send(HttpRequest* request) {
     Job job;
     job.request = request;
     job.target = request->getTarget();
-    job.url = request->getUrl();
-    job.connectTimeout = connectTimeout_;
-    job.wholeTimeout = wholeTimeout_;
+    job.transfer = {request->getUrl(), connectTimeout_, wholeTimeout_};
     job.queue = &MainThreadQueue::getInstance();
     job.generation = generation_;
-    request->retain();
-    if (job.target) job.target->retain();
     if (!worker_.joinable()) startWorker();
     {
         std::lock_guard<std::mutex> lock(mutex_);
@@ -94,11 +90,8 @@ void HttpClient::shutdown() {
     stopWorker();
     ++generation_;
     std::deque<Job> abandoned;
-    {
-        std::lock_guard<std::mutex> lock(mutex_);
-        abandoned.swap(jobs_);
-    }
-    for (const Job& job : abandoned) releaseJob(job);
+    std::lock_guard<std::mutex> lock(mutex_);
+    abandoned.swap(jobs_);
 }
 
 void HttpClient::stopWorker() {
@@ -120,37 +113,35 @@ void HttpClient::stopWorker() {
 // referenced by the client, whose objects may belong to a world being torn down.
 void HttpClient::stopWorkerAtExit() { getInstance()->stopWorker(); }
 
-void HttpClient::releaseJob(const Job& job) {
-    if (job.target) job.target->release();
-    job.request->release();
-}
-
 void HttpClient::workerLoop() {
-    Job job;
-    while (waitForJob(job)) {
-        HttpResponse::Result result = perform(job);
+    Transfer transfer;
+    while (waitForTransfer(transfer)) {
+        HttpResponse::Result result = perform(transfer);
         if (stopping_) return;
+        Job done;
         {
             std::lock_guard<std::mutex> lock(mutex_);
+            done = std::move(jobs_.front());
             jobs_.pop_front();
         }
-        job.queue->post([this, request = holdUntilDelivered(job), generation = job.generation,
-                         result = std::move(result)]() mutable {
-            deliver(request.get(), generation, std::move(result));
+        MainThreadQueue* queue = done.queue;
+        queue->post([this, job = std::move(done), result = std::move(result)]() mutable {
+            deliver(job, std::move(result));
         });
     }
 }
 
-// Copies the front job (it stays queued while in flight); false once stopping.
-bool HttpClient::waitForJob(Job& job) {
+// Copies the front job's transfer (the job stays queued while in flight);
+// false once stopping.
+bool HttpClient::waitForTransfer(Transfer& transfer) {
     std::unique_lock<std::mutex> lock(mutex_);
     wakeUp_.wait(lock, [this] { return stopping_ || !jobs_.empty(); });
     if (stopping_) return false;
-    job = jobs_.front();
+    transfer = jobs_.front().transfer;
     return true;
 }
 
-HttpResponse::Result HttpClient::perform(const Job& job) {
+HttpResponse::Result HttpClient::perform(const Transfer& job) {
     HttpResponse::Result result;
     CURL* easy = easyHandle(easy_);
     CURLM* multi = multiHandle(multi_);
@@ -203,21 +194,10 @@ HttpResponse::Result HttpClient::perform(const Job& job) {
     return result;
 }
 
-// The references taken by send are dropped when the posted task is destroyed,
-// which happens on the main thread whether the task ran or the queue was cleared.
-// Building the holder touches no reference count, so the worker may do it.
-std::shared_ptr<HttpRequest> HttpClient::holdUntilDelivered(const Job& job) {
-    Ref* target = job.target;
-    return std::shared_ptr<HttpRequest>(job.request, [target](HttpRequest* request) {
-        if (target) target->release();
-        request->release();
-    });
-}
-
-void HttpClient::deliver(HttpRequest* request, uint64_t generation, HttpResponse::Result result) {
-    const HttpRequest::Callback& callback = request->getResponseCallback();
-    if (generation != generation_ || !callback) return;
-    callback(this, HttpResponse::create(request, std::move(result)));
+void HttpClient::deliver(const Job& job, HttpResponse::Result result) {
+    const HttpRequest::Callback& callback = job.request->getResponseCallback();
+    if (job.generation != generation_ || !callback) return;
+    callback(this, HttpResponse::create(job.request.get(), std::move(result)));
 }
 
 }  // namespace engine

@@ -10,12 +10,13 @@
 #include <string>
 #include <thread>
 
+#include "engine/platform/HttpRequest.h"
 #include "engine/platform/HttpResponse.h"
+#include "engine/platform/RefPtr.h"
 
 namespace engine {
 
 class MainThreadQueue;
-class HttpRequest;
 
 // GET requests performed by libcurl on one worker thread, strictly in the order
 // sent. Every answer is delivered on the main thread through the Director's
@@ -41,12 +42,20 @@ public:
     void shutdown();
 
 private:
-    struct Job {
-        HttpRequest* request = nullptr;
-        Ref* target = nullptr;
+    // What the worker needs to perform a request: plain values, which it may
+    // copy without touching a reference count.
+    struct Transfer {
         std::string url;
         std::chrono::milliseconds connectTimeout{0};
         std::chrono::milliseconds wholeTimeout{0};
+    };
+    // A queued request. The references are taken and dropped on the main
+    // thread only; the worker moves a job (which leaves the counts alone) into
+    // the task it posts, and the task drops them where it is destroyed.
+    struct Job {
+        RefPtr<HttpRequest> request;
+        RefPtr<Ref> target;
+        Transfer transfer;
         MainThreadQueue* queue = nullptr;
         uint64_t generation = 0;
     };
@@ -57,11 +66,9 @@ private:
     void stopWorker();
     static void stopWorkerAtExit();
     void workerLoop();
-    bool waitForJob(Job& job);
-    HttpResponse::Result perform(const Job& job);
-    static std::shared_ptr<HttpRequest> holdUntilDelivered(const Job& job);
-    void deliver(HttpRequest* request, uint64_t generation, HttpResponse::Result result);
-    static void releaseJob(const Job& job);
+    bool waitForTransfer(Transfer& transfer);
+    HttpResponse::Result perform(const Transfer& transfer);
+    void deliver(const Job& job, HttpResponse::Result result);
 
     // curl handles, kept opaque so that no header of the engine names curl.
     void* multi_ = nullptr;

@@ -27,17 +27,25 @@ private:
     unsigned int referenceCount_ = 1;
 };
 
-// Builds a T, runs its init(args...) and returns it autoreleased, or nullptr
-// when init fails. The factories of every engine class go through it.
-template <typename T, typename... Args>
-[[nodiscard]] T* createAutoreleased(Args&&... args) {
+// Builds a T, runs `initialise(object)` and returns the object autoreleased,
+// or nullptr (the object deleted) when it returns false. For classes whose
+// initialiser is not plain init(...).
+template <typename T, typename Initialise>
+[[nodiscard]] T* createAutoreleasedBy(Initialise&& initialise) {
     T* object = new T();
-    if (object->init(static_cast<Args&&>(args)...)) {
+    if (initialise(*object)) {
         object->autorelease();
         return object;
     }
     delete object;
     return nullptr;
+}
+
+// Builds a T, runs its init(args...) and returns it autoreleased, or nullptr
+// when init fails. The factories of every engine class go through it.
+template <typename T, typename... Args>
+[[nodiscard]] T* createAutoreleased(Args&&... args) {
+    return createAutoreleasedBy<T>([&](T& object) { return object.init(static_cast<Args&&>(args)...); });
 }
 
 }  // namespace engine

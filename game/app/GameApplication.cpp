@@ -1,6 +1,7 @@
 #include "game/app/GameApplication.h"
 
 #include <chrono>
+#include <memory>
 
 #include "engine/base/Director.h"
 #include "engine/base/View.h"
@@ -29,10 +30,11 @@ using engine::Log;
 using plugins::Plugins;
 
 namespace {
-// The listeners live as long as the process, like the plugins they serve.
-TBOneSignalListner* pushListener = nullptr;
-TBFacebookListener* facebookListener = nullptr;
-TBPlayListener* playListener = nullptr;
+// The listeners live as long as the process, like the plugins they serve; a
+// relaunch (tests restart the application) replaces them.
+std::unique_ptr<TBOneSignalListner> pushListener;
+std::unique_ptr<TBFacebookListener> facebookListener;
+std::unique_ptr<TBPlayListener> playListener;
 
 int64_t nowMilliseconds() {
     using namespace std::chrono;
@@ -40,10 +42,9 @@ int64_t nowMilliseconds() {
 }
 
 template <typename T>
-T* replaceListener(T*& slot) {
-    delete slot;
-    slot = new T();
-    return slot;
+T* replaceListener(std::unique_ptr<T>& slot) {
+    slot = std::make_unique<T>();
+    return slot.get();
 }
 }  // namespace
 

@@ -168,7 +168,7 @@ void MainGame::buildAnswers() {
         }
         const int answer = spec.tag;
         button->addTouchEventListener(
-            [this, answer](engine::Ref*, TouchType type) { onAnswerTouch(answer, static_cast<int>(type)); });
+            [this, answer](engine::Ref*, TouchType type) { onAnswerTouch(answer, type); });
         addChild(button, 0, spec.tag);
         *spec.field = button;
     }
@@ -248,48 +248,44 @@ void MainGame::buildLifelineDialogs() {
 }
 
 void MainGame::armLifelines() {
-    btn5050->addTouchEventListener(
-        [this](engine::Ref*, TouchType type) { on5050Touch(static_cast<int>(type)); });
-    btnAudience->addTouchEventListener(
-        [this](engine::Ref*, TouchType type) { onAudienceTouch(static_cast<int>(type)); });
-    btnCall->addTouchEventListener(
-        [this](engine::Ref*, TouchType type) { onCallTouch(static_cast<int>(type)); });
-    btnAskFriends->addTouchEventListener(
-        [this](engine::Ref*, TouchType type) { onAskFriendsTouch(static_cast<int>(type)); });
+    btn5050->addTouchEventListener([this](engine::Ref*, TouchType type) { on5050Touch(type); });
+    btnAudience->addTouchEventListener([this](engine::Ref*, TouchType type) { onAudienceTouch(type); });
+    btnCall->addTouchEventListener([this](engine::Ref*, TouchType type) { onCallTouch(type); });
+    btnAskFriends->addTouchEventListener([this](engine::Ref*, TouchType type) { onAskFriendsTouch(type); });
 }
 
 // The press already spends the picture; only a release on the button spends
 // the lifeline, so a cancelled press can be made again.
-void MainGame::on5050Touch(int type) {
+void MainGame::on5050Touch(TouchType type) {
     if (isUsed5050 || isAnswerLocked) return;
-    if (type == static_cast<int>(TouchType::BEGAN)) {
+    if (type == TouchType::BEGAN) {
         btn5050->setBright(false);
         flyIcon("res/help_3.png", 80, 2.0f, 1.6f, 2.0f);
-    } else if (type == static_cast<int>(TouchType::ENDED)) {
+    } else if (type == TouchType::ENDED) {
         isAnswerLocked = true;
         help5050();
         isUsed5050 = true;
     }
 }
 
-void MainGame::onAudienceTouch(int type) {
-    if (type != static_cast<int>(TouchType::ENDED) || isUsedAudience || isAnswerLocked) return;
+void MainGame::onAudienceTouch(TouchType type) {
+    if (type != TouchType::ENDED || isUsedAudience || isAnswerLocked) return;
     isAnswerLocked = true;
     btnAudience->setBright(false);
     flyIcon("res/help_2.png", 360, 1.0f, 1.0f, 1.0f, 1.0f, [this] { helpAudience(); });
     isUsedAudience = true;
 }
 
-void MainGame::onCallTouch(int type) {
-    if (type != static_cast<int>(TouchType::ENDED) || isUsedCall || isAnswerLocked) return;
+void MainGame::onCallTouch(TouchType type) {
+    if (type != TouchType::ENDED || isUsedCall || isAnswerLocked) return;
     isAnswerLocked = true;
     btnCall->setBright(false);
     flyIcon("res/help_4.png", 220, 1.0f, 1.0f, 1.0f, 0.0f, [this] { helpCall(); });
     isUsedCall = true;
 }
 
-void MainGame::onAskFriendsTouch(int type) {
-    if (type != static_cast<int>(TouchType::ENDED) || isUsedAskFriends || isAnswerLocked) return;
+void MainGame::onAskFriendsTouch(TouchType type) {
+    if (type != TouchType::ENDED || isUsedAskFriends || isAnswerLocked) return;
     btnAskFriends->setBright(false);
     askFriendsDialog->show();
     isUsedAskFriends = true;
@@ -366,8 +362,7 @@ void MainGame::startGame() {
     timeline->setMainGame(this);
     addChild(timeline);
     timeline->show();
-    btnStop->addTouchEventListener(
-        [this](engine::Ref*, TouchType type) { onStopTouch(static_cast<int>(type)); });
+    btnStop->addTouchEventListener([this](engine::Ref*, TouchType type) { onStopTouch(type); });
     RoundSounds::play(RoundSounds::kCountDown);
     DataGameManager::getInstance()->isPlaying = true;
     schedule([this](float dt) { onTick(dt); }, kTickInterval, kTickKey);
@@ -379,10 +374,10 @@ void MainGame::onLoadResources() {
     data->loadGroupQuestion();
 }
 
-void MainGame::onAnswerTouch(int answer, int type) {
+void MainGame::onAnswerTouch(int answer, TouchType type) {
     if (isAnswerLocked) return;
-    if (type == static_cast<int>(TouchType::BEGAN)) chosenAnswer = answer;
-    if (type == static_cast<int>(TouchType::ENDED)) onClickAnswer();
+    if (type == TouchType::BEGAN) chosenAnswer = answer;
+    if (type == TouchType::ENDED) onClickAnswer();
 }
 
 void MainGame::onClickAnswer() {
@@ -391,7 +386,7 @@ void MainGame::onClickAnswer() {
     DataGameManager* data = DataGameManager::getInstance();
     const bool offer = chosenAnswer != trueAnswer && data->rewardState == RewardState::kIdle &&
                        plugins::Plugins::adMob().isAvailable(AdPlacements::kRewarded) &&
-                       engine::Random::random(1, 10) <= 7;
+                       engine::Random::random(1, 10) <= kSecondChanceInTen;
     if (offer) {
         data->rewardState = RewardState::kOffered;
         // Shown without blocking touches: only its own buttons act.
@@ -407,6 +402,7 @@ void MainGame::toShowQuesState() { state = kQuestionDue; }
 void MainGame::addTime(int n) { timeLeft += n; }
 
 void MainGame::loadQuestion() {
+    // The next group of five is drawn one question before it is needed.
     if (questionNumber == 4 || questionNumber == 9 || questionNumber == 14) {
         DataGameManager::getInstance()->loadGroupQuestion();
     }
@@ -470,7 +466,7 @@ void MainGame::tickRoundOver() {
     if (isStopped) {
         finishRound();
     } else {
-        runAction(engine::Sequence::create(engine::DelayTime::create(2.0f),
+        runAction(engine::Sequence::create(engine::DelayTime::create(kResultDelay),
                                            engine::CallFunc::create([this] { finishRound(); })));
     }
     DataGameManager::getInstance()->isPlaying = false;
@@ -504,7 +500,7 @@ void MainGame::tickReveal() {
     if (blinkCount == 0)
         RoundSounds::play(chosenAnswer == trueAnswer ? RoundSounds::kCorrect : RoundSounds::kWrong);
     ++blinkCount;
-    if (blinkCount < 4) return;
+    if (blinkCount < kRevealTicks) return;
     blinkCount = 0;
     applyAnswer();
 }
@@ -514,10 +510,10 @@ void MainGame::applyAnswer() {
         if (endRound()) moneyWon = PrizeLadder::safePrize(questionNumber);
         return;
     }
-    if (questionNumber >= 15) {
+    if (questionNumber >= kQuestions) {
         if (!endRound()) return;
-        questionNumber = 16;
-        moneyWon = PrizeLadder::prize(15);
+        questionNumber = kQuestions + 1;
+        moneyWon = PrizeLadder::prize(kQuestions);
         return;
     }
     ++questionNumber;
@@ -547,8 +543,8 @@ void MainGame::tickLadderDue() {
     state = kWaiting;
 }
 
-void MainGame::onStopTouch(int type) {
-    if (type != static_cast<int>(TouchType::ENDED) || !canStop()) return;
+void MainGame::onStopTouch(TouchType type) {
+    if (type != TouchType::ENDED || !canStop()) return;
     btnStop->setBright(false);
     flyIcon("res/help_5.png", 640, 2.0f, 1.6f, 2.0f);
     stopDialog->setContentText(

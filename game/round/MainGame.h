@@ -6,9 +6,9 @@
 #include <string>
 
 #include "engine/base/Layer.h"
+#include "engine/ui/Button.h"
 
 namespace engine {
-class Button;
 class Label;
 class Scene;
 class Sprite;
@@ -35,6 +35,14 @@ public:
     // Half-second ticks of a question's clock.
     static constexpr int kClockTicks = 60;
     static constexpr int kSecondChanceTicks = 70;
+    // Questions of a round; answering the last right leaves the number one past it.
+    static constexpr int kQuestions = 15;
+    // Ticks the right answer blinks before the answer counts (2 seconds).
+    static constexpr int kRevealTicks = 4;
+    // Seconds between the end of a round and its result, unless stopped.
+    static constexpr float kResultDelay = 2.0f;
+    // A wrong answer is offered a second chance this many times in ten.
+    static constexpr int kSecondChanceInTen = 7;
 
     static engine::Scene* createScene();
     static MainGame* create();
@@ -135,14 +143,14 @@ private:
     void buildLifelines();
     void buildLifelineDialogs();
     void armLifelines();
-    void on5050Touch(int type);
-    void onAudienceTouch(int type);
-    void onCallTouch(int type);
-    void onAskFriendsTouch(int type);
+    void on5050Touch(engine::Button::TouchEventType type);
+    void onAudienceTouch(engine::Button::TouchEventType type);
+    void onCallTouch(engine::Button::TouchEventType type);
+    void onAskFriendsTouch(engine::Button::TouchEventType type);
     // The end of a lifeline's wait: answers are taken again while the question runs.
     void unlockAfterLifeline();
-    void onAnswerTouch(int answer, int type);
-    void onStopTouch(int type);
+    void onAnswerTouch(int answer, engine::Button::TouchEventType type);
+    void onStopTouch(engine::Button::TouchEventType type);
     void tickQuestion();
     void tickRoundOver();
     void tickReveal();

@@ -51,15 +51,12 @@ protected:
     // `closeButton`, T's close button). Null when the layer cannot be made.
     template <typename T>
     static T* build(const char* boardFile, bool closeButton) {
-        T* dialog = new T();
-        if (!dialog->initDimmedLayer()) {
-            delete dialog;
-            return nullptr;
-        }
-        dialog->autorelease();
-        dialog->initRenderer(boardFile);
-        if (closeButton) dialog->createBtnX();
-        return dialog;
+        return engine::createAutoreleasedBy<T>([&](T& dialog) {
+            if (!dialog.initDimmedLayer()) return false;
+            dialog.initRenderer(boardFile);
+            if (closeButton) dialog.createBtnX();
+            return true;
+        });
     }
     // Black at alpha 170 over the whole window.
     bool initDimmedLayer();

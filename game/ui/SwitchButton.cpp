@@ -7,17 +7,14 @@
 #include "engine/platform/Log.h"
 
 SwitchButton* SwitchButton::create(const char* onImage, const char* offImage) {
-    auto* button = new SwitchButton();
-    if (!onImage || !button->init(onImage)) {
-        delete button;
-        return nullptr;
-    }
-    button->autorelease();
-    button->initRenderer();
-    button->loadTextures(offImage);
-    button->onPressStateChangedToOn();
-    button->addEvents();
-    return button;
+    return engine::createAutoreleasedBy<SwitchButton>([&](SwitchButton& button) {
+        if (!onImage || !button.init(onImage)) return false;
+        button.initRenderer();
+        button.loadTextures(offImage);
+        button.onPressStateChangedToOn();
+        button.addEvents();
+        return true;
+    });
 }
 
 SwitchButton::~SwitchButton() = default;

@@ -7,7 +7,7 @@
 #include "engine/media/Screenshot.h"
 #include "engine/ui/Button.h"
 #include "plugins/Plugins.h"
-#include "tests/engine/PluginTest.h"
+#include "tests/plugins/PluginTest.h"
 
 namespace plugintest {
 namespace {

@@ -1,6 +1,6 @@
 // The plugin access point, the stand-ins' call records and the launch-order
 // record.
-#include "tests/engine/PluginTest.h"
+#include "tests/plugins/PluginTest.h"
 
 #include <gtest/gtest.h>
 

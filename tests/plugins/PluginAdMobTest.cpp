@@ -4,7 +4,7 @@
 
 #include "plugins/Plugins.h"
 #include "plugins/desktop/DesktopScript.h"
-#include "tests/engine/PluginTest.h"
+#include "tests/plugins/PluginTest.h"
 
 namespace plugintest {
 namespace {

@@ -6,7 +6,7 @@
 #include "plugins/Plugins.h"
 #include "plugins/desktop/DesktopScript.h"
 #include "plugins/desktop/LeaderboardStore.h"
-#include "tests/engine/PluginTest.h"
+#include "tests/plugins/PluginTest.h"
 
 namespace plugintest {
 namespace {
