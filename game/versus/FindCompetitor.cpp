@@ -50,8 +50,7 @@ int storedAvatar() {
     return n >= 1 && n <= DialogAvatar::kAvatarCount ? n : 0;
 }
 
-bool isEnded(int type) { return type == static_cast<int>(TouchType::ENDED); }
-bool isFinished(int type) { return isEnded(type) || type == static_cast<int>(TouchType::CANCELED); }
+bool isFinished(TouchType type) { return type == TouchType::ENDED || type == TouchType::CANCELED; }
 }  // namespace
 
 engine::Scene* FindCompetitor::createScene() {
@@ -134,8 +133,7 @@ void FindCompetitor::buildStakeLayer() {
         button->setTitleText(kStakeTitles[i]);
         button->setTitleFontSize(50);
         button->setPosition(360, kStakeY[i]);
-        button->addTouchEventListener(
-            [this, i](engine::Ref*, TouchType type) { onStakeTouch(i, static_cast<int>(type)); });
+        button->addTouchEventListener([this, i](engine::Ref*, TouchType type) { onStakeTouch(i, type); });
         stakeLayer->addChild(button);
         stakeButtons[static_cast<size_t>(i)] = button;
     }
@@ -145,8 +143,7 @@ void FindCompetitor::buildStakeLayer() {
     btnSearch = Button::create(Theme::path("res/timnguoichoi/timnguoichoi.png"),
                                Theme::path("res/timnguoichoi/timnguoichoi_dis.png"));
     btnSearch->setPosition(360, 780);
-    btnSearch->addTouchEventListener(
-        [this](engine::Ref*, TouchType type) { onSearchTouch(static_cast<int>(type)); });
+    btnSearch->addTouchEventListener([this](engine::Ref*, TouchType type) { onSearchTouch(type); });
     stakeLayer->addChild(btnSearch);
 }
 
@@ -193,8 +190,8 @@ void FindCompetitor::showChoice() {
     btnSearch->setHighlighted(isSearching);
 }
 
-void FindCompetitor::onStakeTouch(int index, int type) {
-    if (isEnded(type) && !isSearching) {
+void FindCompetitor::onStakeTouch(int index, TouchType type) {
+    if (type == TouchType::ENDED && !isSearching) {
         if (money < kStakes[static_cast<size_t>(index)]) {
             showDialogThongBao("You don't have enough money for this match.");
         } else {
@@ -205,8 +202,8 @@ void FindCompetitor::onStakeTouch(int index, int type) {
     if (isFinished(type)) showChoice();
 }
 
-void FindCompetitor::onSearchTouch(int type) {
-    if (isEnded(type) && !isSearching) {
+void FindCompetitor::onSearchTouch(TouchType type) {
+    if (type == TouchType::ENDED && !isSearching) {
         if (stakeIndex == -1) {
             showDialogThongBao("You don't have enough money for this match. Make more money now!");
         } else {

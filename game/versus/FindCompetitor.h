@@ -3,9 +3,9 @@
 #include <array>
 
 #include "engine/base/Layer.h"
+#include "engine/ui/Button.h"
 
 namespace engine {
-class Button;
 class LayerColor;
 class Scene;
 class Sprite;
@@ -66,8 +66,8 @@ private:
     void buildStakeLayer();
     void buildAvatarRow();
     void buildDialog();
-    void onStakeTouch(int index, int type);
-    void onSearchTouch(int type);
+    void onStakeTouch(int index, engine::Button::TouchEventType type);
+    void onSearchTouch(engine::Button::TouchEventType type);
     void searchTick(float dt);
     void showOpponent();
     // Shows the chosen stake (and a running search) as highlighted buttons.

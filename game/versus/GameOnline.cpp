@@ -161,8 +161,7 @@ void GameOnline::startGame() {
     const int level = Bot::chooseLevel(DataGameManager::getInstance()->versusStakeIndex);
     bot = std::make_unique<Bot>(level);
     engine::Log::print("level bot is %d", level);
-    btnStop->addTouchEventListener(
-        [this](engine::Ref*, TouchType type) { onStopTouch(static_cast<int>(type)); });
+    btnStop->addTouchEventListener([this](engine::Ref*, TouchType type) { onStopTouch(type); });
 }
 
 void GameOnline::showBoard() {
@@ -215,7 +214,7 @@ void GameOnline::tickReveal() {
     if (right) right->setBright(!right->isBright());
     if (blinkCount == 0) RoundSounds::play(chosenAnswer == trueAnswer ? kRightSound : kWrongSound);
     ++blinkCount;
-    if (blinkCount < 4) return;
+    if (blinkCount < kRevealTicks) return;
     blinkCount = 0;
     applyAnswer();
 }
@@ -337,8 +336,8 @@ void GameOnline::showLifeA() { showLife(lifeA, {blueMarkA, redMarkA1, redMarkA2,
 
 void GameOnline::showLifeB() { showLife(lifeB, {blueMarkB, redMarkB1, redMarkB2, redMarkB3}); }
 
-void GameOnline::onStopTouch(int type) {
-    if (type != static_cast<int>(TouchType::ENDED) || !canStop()) return;
+void GameOnline::onStopTouch(TouchType type) {
+    if (type != TouchType::ENDED || !canStop()) return;
     btnStop->setBright(false);
     flyIcon("res/help_5.png", 640, 2.0f, 1.6f, 2.0f);
     stopDialog->setContentText(

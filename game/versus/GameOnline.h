@@ -69,7 +69,7 @@ public:
 private:
     void buildPanels();
     void buildLifeMarks();
-    void onStopTouch(int type);
+    void onStopTouch(engine::Button::TouchEventType type);
     void tickReveal();
     void tickQuestionDue();
     void applyAnswer();
