@@ -3,11 +3,14 @@
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <sstream>
 
 #include "engine/base/Director.h"
 #include "engine/base/SceneLister.h"
 #include "engine/media/Screenshot.h"
+#include "engine/platform/FileUtils.h"
+#include "engine/platform/Log.h"
 #include "engine/platform/UserDefault.h"
 #include "engine/ui/Button.h"
 #include "host/Host.h"
@@ -22,6 +25,16 @@ constexpr double kMaxSeconds = 3600;
 
 std::string noArgument(const std::string& name, const std::string& argument) {
     return argument.empty() ? "" : name + " takes no argument, got \"" + argument + "\"";
+}
+
+// Relative names go to the data folder's shots/, made on first use, so that
+// a script run from a source tree leaves no pictures in it.
+std::string shotPath(const std::string& file) {
+    if (file.front() == '/') return file;
+    const std::string folder = engine::FileUtils::getInstance()->getWritablePath() + "shots/";
+    std::error_code ec;
+    std::filesystem::create_directory(folder, ec);
+    return folder + file;
 }
 
 bool secondsFrom(const std::string& argument, double& seconds) {
@@ -99,9 +112,15 @@ std::string EngineCommands::tapText(const std::string& text) {
 
 std::string EngineCommands::shot(const std::string& file) {
     if (file.empty()) return "shot: the file name is missing";
-    if (!engine::Screenshot::save(file, host_.frameWidth(), host_.frameHeight())) {
-        return "shot: cannot write \"" + file + "\"";
+    const std::string extension = ".png";
+    if (file.size() <= extension.size() ||
+        file.compare(file.size() - extension.size(), extension.size(), extension))
+        return "shot: the file name must end in .png, got \"" + file + "\"";
+    const std::string path = shotPath(file);
+    if (!engine::Screenshot::save(path, host_.frameWidth(), host_.frameHeight())) {
+        return "shot: cannot write \"" + path + "\" (does its folder exist?)";
     }
+    engine::Log::print("host: shot written to %s", path.c_str());
     return "";
 }
 

@@ -1,13 +1,19 @@
 #include "host/HostOptions.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <functional>
 #include <map>
 #include <sstream>
 
 namespace {
+
+constexpr long kMinSide = 1;
+constexpr long kMaxSide = 8192;
 
 bool parseSize(const std::string& text, int& width, int& height) {
     const size_t x = text.find('x');
@@ -17,9 +23,60 @@ bool parseSize(const std::string& text, int& width, int& height) {
     if (end != text.c_str() + x) return false;
     const long h = std::strtol(text.c_str() + x + 1, &end, 10);
     if (*end != '\0' || x + 1 == text.size()) return false;
-    if (w < 1 || h < 1 || w > 8192 || h > 8192) return false;
+    if (w < kMinSide || h < kMinSide || w > kMaxSide || h > kMaxSide) return false;
     width = static_cast<int>(w);
     height = static_cast<int>(h);
+    return true;
+}
+
+bool parsePort(const std::string& text) {
+    if (text.empty() || text.size() > 5) return false;
+    for (char c : text) {
+        if (!std::isdigit(static_cast<unsigned char>(c))) return false;
+    }
+    const long port = std::strtol(text.c_str(), nullptr, 10);
+    return port >= 1 && port <= 65535;
+}
+
+// A name or IPv4 address, or an IPv6 address in brackets.
+bool isHost(const std::string& host) {
+    if (host.empty()) return false;
+    const bool bracketed = host.front() == '[';
+    if (bracketed && (host.size() < 3 || host.back() != ']')) return false;
+    const std::string inner = bracketed ? host.substr(1, host.size() - 2) : host;
+    const char* extra = bracketed ? ":." : ".-";
+    for (char c : inner) {
+        const bool hex = bracketed ? std::isxdigit(static_cast<unsigned char>(c)) != 0
+                                   : std::isalnum(static_cast<unsigned char>(c)) != 0;
+        if (!hex && std::strchr(extra, c) == nullptr) return false;
+    }
+    return true;
+}
+
+// Scheme, host and optional port and path: "http://127.0.0.1:8080", "https://promo.example/base".
+// Empty means no server. A trailing '/' is dropped, since request paths start with one.
+bool parseServer(const std::string& text, std::string& server) {
+    if (text.empty()) {
+        server.clear();
+        return true;
+    }
+    const size_t schemeEnd = text.find("://");
+    if (schemeEnd == std::string::npos) return false;
+    const std::string scheme = text.substr(0, schemeEnd);
+    if (scheme != "http" && scheme != "https") return false;
+    const size_t hostStart = schemeEnd + 3;
+    const size_t pathStart = std::min(text.find('/', hostStart), text.size());
+    const std::string authority = text.substr(hostStart, pathStart - hostStart);
+    const size_t colon = authority.rfind(':');
+    const bool hasPort = colon != std::string::npos && authority.find(']', colon) == std::string::npos;
+    if (!isHost(hasPort ? authority.substr(0, colon) : authority)) return false;
+    if (hasPort && !parsePort(authority.substr(colon + 1))) return false;
+    for (size_t i = pathStart; i < text.size(); ++i) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        if (c <= ' ' || c >= 0x7f || c == '?' || c == '#') return false;
+    }
+    server = text;
+    while (server.size() > pathStart && server.back() == '/') server.pop_back();
     return true;
 }
 
@@ -83,9 +140,12 @@ const std::map<std::string, ValueOption>& valueOptions() {
              return true;
          }},
         {"--server",
-         [](HostOptions& o, const std::string& v, std::string&) {
-             o.server = v;
-             return true;
+         [](HostOptions& o, const std::string& v, std::string& e) {
+             if (parseServer(v, o.server)) return true;
+             e = "--server: expected an http:// or https:// address such as http://127.0.0.1:8080 (or \"\" "
+                 "for none), got \"" +
+                 v + "\"";
+             return false;
          }},
         {"--script",
          [](HostOptions& o, const std::string& v, std::string&) {
@@ -95,7 +155,9 @@ const std::map<std::string, ValueOption>& valueOptions() {
         {"--window",
          [](HostOptions& o, const std::string& v, std::string& e) {
              o.windowGiven = parseSize(v, o.windowWidth, o.windowHeight);
-             if (!o.windowGiven) e = "--window: expected WxH (for example 450x800), got \"" + v + "\"";
+             if (!o.windowGiven)
+                 e = "--window: expected WxH, each side " + std::to_string(kMinSide) + " to " +
+                     std::to_string(kMaxSide) + " pixels (for example 450x800), got \"" + v + "\"";
              return o.windowGiven;
          }},
         {"--seed",
@@ -164,8 +226,8 @@ std::string HostOptions::usage() {
     return "usage: quorro-mindrung [options]\n"
            "  --assets DIR         resource folder (default: the build's assets)\n"
            "  --data DIR           writable folder (default: $XDG_DATA_HOME/quorro-mindrung)\n"
-           "  --server URL         promotion server base URL (default: none)\n"
-           "  --window WxH         window or frame size (default 450x800; headless 720x1280)\n"
+           "  --server URL         promotion server base, http:// or https:// (default: none)\n"
+           "  --window WxH         window or frame size, 1..8192 each (default 450x800; headless 720x1280)\n"
            "  --seed N             seed of the shared random engine\n"
            "  --headless           no window and no sound; virtual clock as fast as it runs\n"
            "  --script FILE        run the script's lines, then exit\n"
@@ -176,6 +238,7 @@ std::string HostOptions::usage() {
            "  --help               this text\n"
            "script lines (design units, '#' starts a comment):\n"
            "  wait S | tap X Y | down X Y | move X Y | up X Y | cancel | tap-text TEXT | shot FILE.png\n"
+           "  (a relative FILE.png goes to the data folder's shots/)\n"
            "  background S | notify FILE | ad reward|close|fail | share success|fail|cancel|fail-messenger\n"
            "  signin ok|fail | dump-store | dump-scene | quit\n"
            "a script line that fails or is not understood stops the run with exit status 2\n";

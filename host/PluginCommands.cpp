@@ -9,25 +9,30 @@
 
 namespace {
 
-// A script command answered by one of DesktopScript's functions, which log
-// the reason of a failure.
+// A script command answered by one of DesktopScript's functions: a word it
+// does not know, or an answer with nothing on screen to take it, fails the line.
 ScriptCommands::Handler answer(bool (*answerWord)(const std::string&), const std::string& command,
-                               const std::string& words, const std::string& waitingFor) {
+                               const std::string& words, const std::string& nothingWaiting) {
     return [=](const std::string& word) -> std::string {
+        const bool known = !word.empty() && word.find('|') == std::string::npos &&
+                           ("|" + words + "|").find("|" + word + "|") != std::string::npos;
+        if (!known) return command + ": expected " + words + ", got \"" + word + "\"";
         if (answerWord(word)) return "";
-        return command + " " + word + ": expected " + words + " while " + waitingFor;
+        return command + " " + word + ": " + nothingWaiting;
     };
 }
 
 }  // namespace
 
 void registerPluginCommands(ScriptCommands& commands) {
-    commands.add("ad",
-                 answer(&plugins::DesktopScript::answerAd, "ad", "reward|close|fail", "an ad is shown"));
-    commands.add("share", answer(&plugins::DesktopScript::answerShare, "share",
-                                 "success|fail|cancel|fail-messenger", "a share is being made"));
+    commands.add("ad", answer(&plugins::DesktopScript::answerAd, "ad", "reward|close|fail",
+                              "no ad is on screen; put the line after the wait in which the ad opens, "
+                              "and check that --ads loads its placement"));
+    commands.add("share",
+                 answer(&plugins::DesktopScript::answerShare, "share", "success|fail|cancel|fail-messenger",
+                        "no share sheet is open; put the line after the tap that shares"));
     commands.add("signin", answer(&plugins::DesktopScript::answerSignIn, "signin", "ok|fail",
-                                  "the sign-in prompt is shown"));
+                                  "no sign-in is waiting; put the line after \"tap-text Sign In\""));
 }
 
 void applyPluginOptions(const HostOptions& options) {

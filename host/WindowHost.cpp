@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <thread>
 
+#include "engine/base/Application.h"
 #include "engine/base/Director.h"
 #include "engine/media/AudioEngine.h"
 #include "engine/media/SdlRenderer.h"
@@ -18,6 +19,21 @@ namespace {
 // Longest frame step: a stall (a breakpoint, a slow disk) must not make the
 // game jump ahead.
 constexpr double kMaxFrameSeconds = 0.1;
+
+// As a phone's engine does before it makes its view: the application names
+// the GL context it wants, which the accelerated renderer's context gets.
+void requestContext(engine::Application& app) {
+    app.initGLContextAttrs();
+    const engine::GLContextAttrs attrs = engine::Application::getGLContextAttrs();
+    SDL_GL_SetAttribute(SDL_GL_RED_SIZE, attrs.redBits);
+    SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, attrs.greenBits);
+    SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, attrs.blueBits);
+    SDL_GL_SetAttribute(SDL_GL_ALPHA_SIZE, attrs.alphaBits);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, attrs.depthBits);
+    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, attrs.stencilBits);
+    Log::print("host: GL context asked for: RGBA %d/%d/%d/%d, depth %d, stencil %d", attrs.redBits,
+               attrs.greenBits, attrs.blueBits, attrs.alphaBits, attrs.depthBits, attrs.stencilBits);
+}
 
 SDL_Renderer* makeRenderer(SDL_Window* window) {
     SDL_SetHint(SDL_HINT_RENDER_DRIVER, "opengl");
@@ -39,6 +55,7 @@ std::unique_ptr<WindowHost> WindowHost::create(engine::Application& app, const H
         Log::print("host: cannot start video: %s", SDL_GetError());
         return nullptr;
     }
+    requestContext(app);
     SDL_Window* window = SDL_CreateWindow("Quorro Mindrung", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                           options.windowWidth, options.windowHeight, SDL_WINDOW_RESIZABLE);
     SDL_Renderer* sdl = window ? makeRenderer(window) : nullptr;

@@ -34,4 +34,11 @@ TTF_Font* FontCache::getFont(const std::string& fontFile, int size) {
 
 TTF_Font* FontCache::getSystemFont(int size) { return getFont(systemFontPath(), size); }
 
+void FontCache::removeAllFonts() {
+    for (const auto& entry : fonts_) {
+        if (entry.second) TTF_CloseFont(entry.second);
+    }
+    fonts_.clear();
+}
+
 }  // namespace engine

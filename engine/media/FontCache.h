@@ -18,6 +18,8 @@ public:
     // nullptr (logged once) when the file is missing or not a font.
     TTF_Font* getFont(const std::string& fontFile, int size);
     TTF_Font* getSystemFont(int size);
+    // Closes every open font and forgets the files that failed to open.
+    void removeAllFonts();
     static std::string systemFontPath();
 
 private:

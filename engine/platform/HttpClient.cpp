@@ -195,8 +195,16 @@ HttpResponse::Result HttpClient::perform(const Transfer& job) {
 }
 
 void HttpClient::deliver(const Job& job, HttpResponse::Result result) {
+    if (job.generation != generation_) return;
+    // Every failure is logged with its reason, also for requests nobody
+    // answers; the query is left out, since it may carry the player's data.
+    if (!result.succeeded) {
+        const std::string& url = job.transfer.url;
+        Log::print("HttpClient: GET %s failed: %s", url.substr(0, url.find('?')).c_str(),
+                   result.error.c_str());
+    }
     const HttpRequest::Callback& callback = job.request->getResponseCallback();
-    if (job.generation != generation_ || !callback) return;
+    if (!callback) return;
     callback(this, HttpResponse::create(job.request.get(), std::move(result)));
 }
 

@@ -14,3 +14,5 @@ GameApplication* AppEntry::start() {
     application = std::make_unique<GameApplication>();
     return application.get();
 }
+
+void AppEntry::stop() { application.reset(); }

@@ -7,4 +7,6 @@ class GameApplication;
 class AppEntry {
 public:
     static GameApplication* start();
+    // Deletes the application object, if any.
+    static void stop();
 };

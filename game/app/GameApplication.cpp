@@ -1,12 +1,12 @@
 #include "game/app/GameApplication.h"
 
-#include <chrono>
 #include <memory>
 
 #include "engine/base/Director.h"
 #include "engine/base/View.h"
 #include "engine/media/AudioEngine.h"
 #include "engine/platform/Log.h"
+#include "engine/platform/WallClock.h"
 #include "game/app/HelloWorld.h"
 #include "game/data/DataGameManager.h"
 #include "game/data/RewardState.h"
@@ -35,11 +35,6 @@ namespace {
 std::unique_ptr<TBOneSignalListner> pushListener;
 std::unique_ptr<TBFacebookListener> facebookListener;
 std::unique_ptr<TBPlayListener> playListener;
-
-int64_t nowMilliseconds() {
-    using namespace std::chrono;
-    return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
-}
 
 template <typename T>
 T* replaceListener(std::unique_ptr<T>& slot) {
@@ -92,7 +87,7 @@ void GameApplication::applicationDidEnterBackground() {
     if (!promoly->isInterstitialRequested) promoly->reportExit();
     DataGameManager* data = DataGameManager::getInstance();
     if (data->isPlaying) {
-        data->lastTimePlaying = nowMilliseconds();
+        data->lastTimePlaying = engine::WallClock::nowMilliseconds();
         Log::print("lastTimePlaying is %ld", static_cast<long>(data->lastTimePlaying));
     }
 }
@@ -102,7 +97,7 @@ void GameApplication::applicationWillEnterForeground() {
     engine::AudioEngine::resumeBackgroundMusic();
     DataGameManager* data = DataGameManager::getInstance();
     if (data->isPlaying) {
-        data->deltaTime = (nowMilliseconds() - data->lastTimePlaying) / 1000;
+        data->deltaTime = (engine::WallClock::nowMilliseconds() - data->lastTimePlaying) / 1000;
         Log::print("deltaTime is %ld and lastTimePlaying %ld", static_cast<long>(data->deltaTime),
                    static_cast<long>(data->lastTimePlaying));
     }

@@ -14,6 +14,7 @@
 #include "engine/ui/Label.h"
 #include "game/app/MakerLinks.h"
 #include "game/app/NativeAdapter.h"
+#include "game/category/SubjectScene.h"
 #include "game/data/DataGameManager.h"
 #include "game/data/StoreKeys.h"
 #include "game/promo/AdPlacements.h"
@@ -40,6 +41,11 @@ using engine::Vec2;
 namespace {
 constexpr int kRoundsBeforeRatePrompt = 5;
 constexpr const char* kItemIdKey = "item_id";
+// The money label's z-order, and that of every dialog the menu shows: a
+// dialog added after the label at the same level draws its dimmed layer
+// over it, so the whole menu is dimmed alike.
+constexpr int kMoneyZOrder = 2;
+constexpr int kDialogZOrder = kMoneyZOrder;
 
 Vec2 centre() {
     Director* director = Director::getInstance();
@@ -139,7 +145,7 @@ void HelloWorld::addMoney() {
     moneyLabel->setAlignment(engine::TextHAlignment::CENTER);
     moneyLabel->setAnchorPoint(Vec2(0, 0.5f));
     moneyLabel->setPosition(290, 1180);
-    addChild(moneyLabel, 2);
+    addChild(moneyLabel, kMoneyZOrder);
     if (engine::Sprite* badge = engine::Sprite::create(Theme::path("res/huyhieu.png"))) {
         KeepAspect::apply(badge);
         badge->setPosition(centre().x, 946);
@@ -189,15 +195,14 @@ void HelloWorld::addDialogs() {
         1.0f, 80, 20);
     dialogRate->setContentText("Please rate and review for game! Thank you!");
 
-    // create already gives the settings dialog its close button. Added level
-    // with the money label and after it, so its dimmed layer covers the label.
+    // create already gives the settings dialog its close button.
     dialogSetting = DialogSetting::create(Theme::path("res/setting_dialog.png").c_str());
     dialogSetting->setVisible(false);
-    addChild(dialogSetting, 2);
+    addChild(dialogSetting, kDialogZOrder);
 }
 
 void HelloWorld::showRatePrompt() {
-    addChild(dialogRate.get(), 1);
+    addChild(dialogRate.get(), kDialogZOrder);
     dialogRate->show();
 }
 
@@ -209,7 +214,7 @@ void HelloWorld::attachHandlers() {
         data->opponentAvatarImage = "res/audience2.png";
         SceneFade::replace(FindCompetitor::createScene());
     });
-    onEnded(btnCategory, [] { engine::Log::print("category mode is not built yet"); });
+    onEnded(btnCategory, [] { SceneFade::replace(SubjectScene::createScene()); });
     onEnded(btnRank, [this] { onRank(); });
     onEnded(btnMysteryBox, [this] { onMysteryBox(); });
     onEnded(btnMoreGame, [] { NativeAdapter::moreGame(); });
@@ -242,7 +247,7 @@ void HelloWorld::showSignInPrompt() {
     dialogSignIn->createBtnTwoRenderer(
         "Cancel", [this] { dialogSignIn->hide(); }, 1.2f, 80, 30);
     dialogSignIn->setContentText("Please Sign In GameCenter to show Leaderboard.");
-    addChild(dialogSignIn, 1);
+    addChild(dialogSignIn, kDialogZOrder);
     // Shown, not only visible: a prompt on screen must keep touches off the menu.
     dialogSignIn->show();
 }

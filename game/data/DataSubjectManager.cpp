@@ -3,7 +3,6 @@
 #include <sqlite3.h>
 
 #include <algorithm>
-#include <cstdio>
 #include <string>
 
 #include "engine/platform/FileUtils.h"
@@ -24,11 +23,6 @@ const char* columnText(sqlite3_stmt* stmt, int column) {
     return reinterpret_cast<const char*>(sqlite3_column_text(stmt, column));
 }
 
-bool isKnownTable(const char* table) {
-    return table &&
-           std::any_of(SubjectTable::kEntries.begin(), SubjectTable::kEntries.end(),
-                       [table](const SubjectTable::Entry& e) { return std::string(e.table) == table; });
-}
 }  // namespace
 
 DataSubjectManager* DataSubjectManager::getInstance() {
@@ -67,7 +61,7 @@ void DataSubjectManager::openBank() {
 }
 
 bool DataSubjectManager::parse(const char* bytes, size_t length) {
-    subjectParams.Parse(bytes, length);
+    subjectParams.Parse<rapidjson::kParseIterativeFlag>(bytes, length);
     return !subjectParams.HasParseError();
 }
 
@@ -83,6 +77,7 @@ void DataSubjectManager::loadParams() {
 }
 
 std::vector<int> DataSubjectManager::drawDistinct(int count, int n) const {
+    // count never exceeds n, so every pass can still find a value not taken.
     std::vector<int> values;
     while (static_cast<int>(values.size()) < count) {
         const int value = engine::Random::random(1, n);
@@ -91,33 +86,67 @@ std::vector<int> DataSubjectManager::drawDistinct(int count, int n) const {
     return values;
 }
 
+int DataSubjectManager::countRows(const char* table) const {
+    if (!database) return -1;
+    const std::string sql = std::string("select count(*) from ") + table;
+    sqlite3_stmt* stmt = nullptr;
+    int rows = -1;
+    if (sqlite3_prepare_v2(database, sql.c_str(), -1, &stmt, nullptr) == SQLITE_OK &&
+        sqlite3_step(stmt) == SQLITE_ROW) {
+        rows = sqlite3_column_int(stmt, 0);
+    }
+    sqlite3_finalize(stmt);
+    return rows;
+}
+
+int DataSubjectManager::drawableCount(const char* table, int index) const {
+    int n = subjectQuestionCount[static_cast<size_t>(index)];
+    const int rows = countRows(table);
+    if (rows >= 0 && n > rows) {
+        Log::print("loadQuestion subject %s counts %d questions but holds %d", table, n, rows);
+        n = rows;
+    }
+    if (n < kRoundLength) Log::print("loadQuestion subject %s has only %d questions", table, std::max(n, 0));
+    return std::max(n, 0);
+}
+
 void DataSubjectManager::loadQuestionFromSubject(const char* table, std::vector<Question*> slots) {
-    const int n = idSubject >= 0 && idSubject < SubjectTable::kCount ? subjectQuestionCount[idSubject] : 0;
-    // Fifteen different rows cannot be drawn from a smaller table, and only the
-    // bank's own tables are queried.
-    if (n < kRoundLength || !isKnownTable(table)) {
-        Log::print("loadQuestion subject %s has too few questions (%d)", table ? table : "", n);
+    // Only the bank's own table names ever reach the query.
+    const int index = SubjectTable::indexOf(table);
+    if (index < 0) {
+        Log::print("loadQuestion subject %s is not a category", table ? table : "");
         return;
     }
-    std::vector<int> ids = drawDistinct(kRoundLength, n);
-    char sql[256];
-    std::snprintf(sql, sizeof sql,
-                  "select * from %s where _id in (%d, %d, %d, %d, %d, %d, %d, %d, %d, %d,%d, %d, %d, %d, %d)",
-                  table, ids[0], ids[1], ids[2], ids[3], ids[4], ids[5], ids[6], ids[7], ids[8], ids[9],
-                  ids[10], ids[11], ids[12], ids[13], ids[14]);
-    Log::print("loadQuestion sql file %s", sql);
+    const char* known = SubjectTable::kEntries[static_cast<size_t>(index)].table;
+    const int n = drawableCount(known, index);
+    if (n == 0) return;
+    const std::vector<int> ids = drawDistinct(std::min(n, kRoundLength), n);
+    std::string sql = std::string("select * from ") + known + " where _id in (";
+    for (size_t i = 0; i < ids.size(); ++i) {
+        // The shipped query has no space after its tenth comma.
+        if (i > 0) sql += i == 10 ? "," : ", ";
+        sql += std::to_string(ids[i]);
+    }
+    sql += ")";
+    Log::print("loadQuestion sql file %s", sql.c_str());
     sqlite3_stmt* stmt = nullptr;
-    if (!database || sqlite3_prepare_v2(database, sql, -1, &stmt, nullptr) != SQLITE_OK) {
+    if (!database || sqlite3_prepare_v2(database, sql.c_str(), -1, &stmt, nullptr) != SQLITE_OK) {
+        Log::print("loadQuestion subject %s failed: %s", known,
+                   database ? sqlite3_errmsg(database) : "no bank");
         sqlite3_finalize(stmt);
         return;
     }
     size_t slot = 0;
-    while (slot < slots.size() && slot < kRoundLength && sqlite3_step(stmt) == SQLITE_ROW) {
+    int result = SQLITE_ROW;
+    while (slot < slots.size() && slot < kRoundLength && (result = sqlite3_step(stmt)) == SQLITE_ROW) {
         Question* question = slots[slot++];
         question->setTrueAns(sqlite3_column_int(stmt, 6));
         question->loadData(columnText(stmt, 1), columnText(stmt, 2), columnText(stmt, 3), columnText(stmt, 4),
                            columnText(stmt, 5));
         Log::print("ques %s trueAns %d", question->getQuestion().c_str(), question->getTrueAns());
+    }
+    if (result != SQLITE_ROW && result != SQLITE_DONE) {
+        Log::print("loadQuestion subject %s failed: %s", known, sqlite3_errmsg(database));
     }
     sqlite3_finalize(stmt);
 }

@@ -17,7 +17,9 @@ public:
     static void destroyInstance();
     ~DataSubjectManager();
 
-    // Fills the slots from `table` with fifteen different questions.
+    // Fills the slots, from slot 0 on and in the bank's row order, with up to
+    // fifteen different questions of the category table `table`; slots beyond
+    // the rows found keep what they held. Any other name loads nothing.
     void loadQuestionFromSubject(const char* table, std::vector<Question*> slots);
     // Adds delta to the score of idSubject and stores it.
     void updatePointOfSubject(int delta);
@@ -33,7 +35,13 @@ private:
     DataSubjectManager();
     void openBank();
     void loadParams();
-    std::vector<int> drawDistinct(int count, int n) const;
+    // `count` different values from 1..n (count <= n), in the order drawn.
+    [[nodiscard]] std::vector<int> drawDistinct(int count, int n) const;
+    // The table's row count, or -1 when it cannot be counted.
+    [[nodiscard]] int countRows(const char* table) const;
+    // How many ids of category `index` may be drawn: its stored count, at most
+    // the table's rows, never below 0.
+    [[nodiscard]] int drawableCount(const char* table, int index) const;
 
     static DataSubjectManager* sg_ptr;
 };

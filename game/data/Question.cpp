@@ -11,6 +11,7 @@ void Question::loadData(const char* q, const char* a, const char* b, const char*
     ansB = orEmpty(b);
     ansC = orEmpty(c);
     ansD = orEmpty(d);
+    loaded = true;
 }
 
 void Question::loadData(const std::string& q, const std::string& a, const std::string& b,
@@ -20,4 +21,5 @@ void Question::loadData(const std::string& q, const std::string& a, const std::s
     ansB = b;
     ansC = c;
     ansD = d;
+    loaded = true;
 }

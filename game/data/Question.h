@@ -13,6 +13,9 @@ public:
                   const std::string& c, const std::string& d);
     void setTrueAns(int trueAns) { this->trueAns = trueAns; }
     int getTrueAns() const { return trueAns; }
+    // True once any loader has put a question here (an empty question made at
+    // start is not one the round can ask).
+    [[nodiscard]] bool isLoaded() const { return loaded; }
 
     // Valid until the next load into this question.
     const std::string& getQuestion() const { return question; }
@@ -28,4 +31,5 @@ private:
     std::string ansC;
     std::string ansD;
     int trueAns = 0;
+    bool loaded = false;
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstring>
 
 // The six categories of the category bank; the index is a category's identity
 // everywhere (its table, its display name, which is also its score key).
@@ -18,4 +19,13 @@ struct SubjectTable {
         {"natques", "Nature"},
         {"spoques", "Sport"},
     }};
+
+    // The index of the category whose table is `table`, or -1 when it is none
+    // of them.
+    [[nodiscard]] static int indexOf(const char* table) {
+        for (int i = 0; table && i < kCount; ++i) {
+            if (std::strcmp(kEntries[static_cast<size_t>(i)].table, table) == 0) return i;
+        }
+        return -1;
+    }
 };

@@ -32,6 +32,11 @@ Promoly* Promoly::GI() {
     return instance;
 }
 
+void Promoly::destroyInstance() {
+    if (instance) instance->release();
+    instance = nullptr;
+}
+
 void Promoly::setServerAddress(const std::string& address) { serverAddress = address; }
 
 const std::string& Promoly::getServerAddress() { return serverAddress; }

@@ -16,6 +16,9 @@ class Promoly : public engine::Node {
 public:
     // Logs "Promoly GI start" at every call; creates the singleton on first use.
     static Promoly* GI();
+    // Drops the singleton (answers still in flight keep it alive until they
+    // are delivered); the next GI() makes a new one. For tests.
+    static void destroyInstance();
     // The server's base address (scheme, host and port); empty: no server, every
     // request fails and is logged.
     static void setServerAddress(const std::string& address);

@@ -526,6 +526,7 @@ void MainGame::tickQuestionDue() {
     isAnswerLocked = false;
     is5050Active = false;
     Question* q = DataGameManager::getInstance()->getQuestion(questionNumber);
+    if (walkAwayAtUnfilledSlot(*q)) return;
     btnQuestion->setTitleText(q->getQuestion());
     btnAnsA->setTitleText(q->getAnsA());
     btnAnsB->setTitleText(q->getAnsB());
@@ -534,6 +535,18 @@ void MainGame::tickQuestionDue() {
     trueAnswer = q->getTrueAns();
     state = kQuestionRunning;
     timeline->hide();
+}
+
+bool MainGame::walkAwayAtUnfilledSlot(const Question& question) {
+    if (question.isLoaded()) return false;
+    if (endRound()) {
+        engine::Log::print("question %d was never loaded: the round ends here", questionNumber);
+        // The ladder would cover the result and swallow its taps.
+        timeline->hide();
+        isStopped = true;
+        moneyWon = PrizeLadder::prize(questionNumber - 1);
+    }
+    return true;
 }
 
 void MainGame::tickLadderDue() {

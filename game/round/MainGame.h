@@ -15,6 +15,7 @@ class Sprite;
 }  // namespace engine
 
 class Dialog;
+class Question;
 class DialogAudence;
 class DialogCall;
 class TimelineQuestionLayer;
@@ -67,7 +68,7 @@ public:
     void helpCall();
 
     // The round's timer tick.
-    void onTick(float dt);
+    virtual void onTick(float dt);
 
     Dialog* resultDialog = nullptr;
     Dialog* stopDialog = nullptr;
@@ -136,6 +137,10 @@ protected:
     // Draws the running scene without its top 200 units and saves it in the
     // data folder as `file` (PNG with alpha); `saved` then gets the full path.
     void saveScreenPicture(const std::string& file, const std::function<void(const std::string&)>& saved);
+    // A question that no loader ever filled cannot be asked: the round ends
+    // there as a walk-away, paying the prize of the last question answered
+    // right. True when the question is not to be shown.
+    bool walkAwayAtUnfilledSlot(const Question& question);
 
 private:
     void buildBoard();

@@ -5,12 +5,15 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "engine/media/Image.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/RefPtr.h"
+#include "tests/support/FixtureBanks.h"
 
 namespace fs = std::filesystem;
 
@@ -57,9 +60,10 @@ protected:
         run.err = readFile(work_ / "err.txt");
         return run;
     }
+    // A screenshot the script wrote under a relative name: in the data folder's shots/.
     engine::RefPtr<engine::Image> picture(const std::string& name) {
         return engine::Image::createWithImageData(
-            engine::FileUtils::getInstance()->getDataFromFile((work_ / name).string()));
+            engine::FileUtils::getInstance()->getDataFromFile((work_ / "data" / "shots" / name).string()));
     }
 
     fs::path work_;
@@ -122,7 +126,7 @@ TEST_F(HostTest, ScriptLinesAnswerThePlatformOverlay) {
 TEST_F(HostTest, AFailingLineStopsTheRunWithItsNumber) {
     struct Case {
         const char* line;
-        const char* error;
+        std::string error;
     };
     const Case cases[] = {
         {"jump 3 4", "unknown command \"jump\""},
@@ -133,7 +137,16 @@ TEST_F(HostTest, AFailingLineStopsTheRunWithItsNumber) {
         {"background 1e9", "background: expected seconds"},
         {"tap-text Nobody", "tap-text: no visible button titled \"Nobody\""},
         {"shot", "shot: the file name is missing"},
-        {"shot missing-folder/x.png", "shot: cannot write"},
+        {"shot y", "shot: the file name must end in .png, got \"y\""},
+        {"shot missing-folder/x.png", "shot: cannot write \"" +
+                                          (work_ / "data/shots/missing-folder/x.png").string() +
+                                          "\" (does its folder exist?)"},
+        {"ad close", "ad close: no ad is on screen; put the line after the wait in which the ad opens"},
+        {"ad skip", "ad: expected reward|close|fail, got \"skip\""},
+        {"ad reward|close", "ad: expected reward|close|fail, got \"reward|close\""},
+        {"share success", "share success: no share sheet is open"},
+        {"share", "share: expected success|fail|cancel|fail-messenger, got \"\""},
+        {"signin ok", "signin ok: no sign-in is waiting; put the line after \"tap-text Sign In\""},
         {"cancel now", "cancel takes no argument"},
         {"notify push.json", "notify:"},
         {"set-store score lots", "set-store: expected KEY and a whole number"},
@@ -141,9 +154,10 @@ TEST_F(HostTest, AFailingLineStopsTheRunWithItsNumber) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.line);
-        const HostRun run = host("", std::string("wait 0.1\n\n") + c.line + "\nquit\n");
+        // No ad is loaded, so nothing is on screen for the answering lines.
+        const HostRun run = host("--ads none", std::string("wait 0.1\n\n") + c.line + "\nquit\n");
         EXPECT_EQ(run.status, 2);
-        EXPECT_NE(run.err.find(std::string("line 3: ") + c.error), std::string::npos) << run.err;
+        EXPECT_NE(run.err.find("line 3: " + c.error), std::string::npos) << run.err;
     }
 }
 
@@ -156,7 +170,18 @@ TEST_F(HostTest, TheCommandLineIsChecked) {
     const Case cases[] = {
         {"--help", 0, "--script FILE"},
         {"--jump", 2, "unknown option \"--jump\""},
-        {"--window 450", 2, "--window: expected WxH"},
+        {"--window 450", 2, "--window: expected WxH, each side 1 to 8192 pixels (for example 450x800)"},
+        {"--window 0x800", 2, "got \"0x800\""},
+        {"--window 450x9000", 2, "got \"450x9000\""},
+        {"--server file:///etc/passwd", 2, "--server: expected an http:// or https:// address"},
+        {"--server ftp://promo.example", 2, "--server: expected an http:// or https:// address"},
+        {"--server 'not a url'", 2, "got \"not a url\""},
+        {"--server http://", 2, "got \"http://\""},
+        {"--server http://127.0.0.1:99999", 2, "got \"http://127.0.0.1:99999\""},
+        {"--server 'http://promo.example/a b'", 2, "--server: expected"},
+        {"--server http://127.0.0.1:9/ --exit-after 0", 0, "main: Quorro Mindrung native entry"},
+        {"--server https://[::1]:8443/base --exit-after 0", 0, "main: Quorro Mindrung native entry"},
+        {"--server '' --exit-after 0", 0, "main: Quorro Mindrung native entry"},
         {"--seed -3", 2, "--seed: expected a whole number"},
         {"--ads rewarded,posters", 2, "--ads: unknown placement \"posters\""},
         {"--exit-after", 2, "--exit-after: a value is missing"},
@@ -181,14 +206,131 @@ TEST_F(HostTest, TheWindowOptionSetsTheHeadlessFrame) {
     EXPECT_EQ(frame->getHeight(), 640);
 }
 
-TEST_F(HostTest, TapsAfterTheClockHasRunOutPayNothing) {
-    const HostRun run =
-        host("--seed 3 --ads banner", readFile(QM_SOURCE_DIR "/tests/fixtures/scripts/late-taps.txt"));
+TEST_F(HostTest, ShotsGoToTheDataFolderUnlessTheNameIsAbsolute) {
+    const std::string absolute = (work_ / "elsewhere.png").string();
+    const HostRun run = host("--ads none", "shot relative.png\nshot " + absolute + "\n");
     ASSERT_EQ(run.status, 0) << run.err;
-    EXPECT_NE(run.out.find("\nscore=0\n"), std::string::npos) << run.out;
-    EXPECT_EQ(run.out.find("finishedRounds="), std::string::npos) << run.out;
-    EXPECT_NE(run.out.find("\"Goodluck to you!\""), std::string::npos) << run.out;
-    EXPECT_NE(picture("late-taps-result.png").get(), nullptr);
+    EXPECT_NE(picture("relative.png").get(), nullptr);
+    EXPECT_FALSE(fs::exists(work_ / "relative.png"));
+    EXPECT_TRUE(fs::exists(absolute));
+    EXPECT_NE(run.err.find("host: shot written to " + (work_ / "data/shots/relative.png").string()),
+              std::string::npos)
+        << run.err;
+}
+
+// A script whose run needs more than flags has a test of its own.
+constexpr int kOwnTest = -1;
+
+// Every script under tests/fixtures/scripts runs with the flags its header names
+// on its "# run with:" line, from an empty data folder, and prints what it should.
+TEST_F(HostTest, EveryFixtureScriptRunsWithTheFlagsItsHeaderNames) {
+    struct Case {
+        const char* file;
+        int status;
+        std::vector<std::string> printed;  // in stdout or stderr
+        std::vector<std::string> shots;
+        std::vector<std::string> absent;  // printed nowhere
+    };
+    const std::vector<Case> cases = {
+        {"bad-line.txt", 2, {"bad-line.txt line 7: unknown command \"jump\""}, {}, {}},
+        {"classic-round.txt",
+         0,
+         {"finishedRounds=1\n", "score=200\n"},
+         {"round-ladder.png", "round-question.png", "round-reveal.png", "round-stop.png", "round-result.png",
+          "menu-back.png"},
+         {}},
+        // Taps after the clock has run out change nothing: no money, no round counted.
+        {"late-taps.txt",
+         0,
+         {"\nscore=0\n", "\"Goodluck to you!\""},
+         {"late-taps-result.png"},
+         {"finishedRounds="}},
+        {"lifelines.txt",
+         0,
+         {"SharePlugin::onShareState", "admob reward rewarded:2"},
+         {"lifeline-5050.png", "lifeline-audience.png", "lifeline-friend.png", "lifeline-share.png",
+          "lifeline-after-share.png", "second-chance-offer.png", "second-chance.png", "question-6.png"},
+         {}},
+        {"menu-leaderboard.txt",
+         0,
+         {"SharePlugin::onShareState cancelled", "\"MONEY: 0\""},
+         {"menu-signin-prompt.png", "menu-signin-platform.png", "menu-leaderboard.png", "menu-share.png"},
+         {}},
+        {"menu.txt",
+         0,
+         {"idTheme=1\n"},
+         {"menu.png", "menu-settings-sliding.png", "menu-settings.png", "menu-settings-christmas.png",
+          "menu-christmas.png"},
+         {}},
+        // Played in a real window by host_window_under_xvfb, with the same header.
+        {"window.txt", 0, {}, {}, {}},
+        // Needs a bank of its own; run by ACategoryIsChosenPlayedAndShownInThePerformanceTable.
+        {"category-round.txt", kOwnTest, {}, {}, {}},
+        // Its order of screens is checked by AVersusMatchRunsFromTheMenuToItsResultAndBackToTheSearch.
+        {"versus-match.txt", kOwnTest, {}, {}, {}},
+    };
+    const fs::path folder = fs::path(QM_SOURCE_DIR) / "tests/fixtures/scripts";
+    std::set<std::string> inFolder;
+    for (const auto& entry : fs::directory_iterator(folder))
+        inFolder.insert(entry.path().filename().string());
+    std::set<std::string> inTable;
+    for (const Case& c : cases) inTable.insert(c.file);
+    EXPECT_EQ(inFolder, inTable) << "every fixture script needs its row here";
+
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        const std::string text = readFile(folder / c.file);
+        const std::string marker = "\n# run with: ";
+        const size_t at = ("\n" + text).find(marker);
+        ASSERT_NE(at, std::string::npos) << "no \"# run with:\" line in the header";
+        const std::string flags =
+            text.substr(at + marker.size() - 1, text.find('\n', at) - (at + marker.size() - 1));
+        if (c.status == kOwnTest) continue;
+        if (flags.find("--headless") == std::string::npos) {
+            EXPECT_NE(flags.find("--window"), std::string::npos) << flags;
+            continue;
+        }
+        std::error_code ec;
+        fs::remove_all(work_ / "data", ec);
+        const HostRun run = host(flags + " --script '" + (folder / c.file).string() + "'");
+        EXPECT_EQ(run.status, c.status) << run.err;
+        const std::string printed = run.out + run.err;
+        for (const std::string& expected : c.printed)
+            EXPECT_NE(printed.find(expected), std::string::npos) << expected << " in\n" << printed;
+        for (const std::string& shot : c.shots) EXPECT_NE(picture(shot).get(), nullptr) << shot;
+        for (const std::string& missing : c.absent)
+            EXPECT_EQ(printed.find(missing), std::string::npos) << missing << " in\n" << printed;
+    }
+}
+
+TEST_F(HostTest, ACategoryIsChosenPlayedAndShownInThePerformanceTable) {
+    // The built assets, with a category bank whose right answers the script knows.
+    const fs::path assets = work_ / "assets";
+    fs::create_directories(assets);
+    for (const fs::directory_entry& entry : fs::directory_iterator(QM_ASSETS_DIR)) {
+        const std::string name = entry.path().filename().string();
+        if (name != "subject_quiz.sqlite" && name != "dbsubject_param.json")
+            fs::create_symlink(fs::absolute(entry.path()), assets / name);
+    }
+    testsupport::FixtureBanks::writeSubjectBank(assets.string(), 15);
+    const HostRun run = host("--seed 3 --ads banner --assets assets",
+                             readFile(QM_SOURCE_DIR "/tests/fixtures/scripts/category-round.txt"));
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_NE(run.out.find("\"Excellent! You've got 150,000 $.\""), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("\nSport=150000\n"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("\nscore=150000\n"), std::string::npos) << run.out;
+    // Back on the selection with Nature chosen and the table closed.
+    const size_t selection = run.out.rfind(" SubjectScene 0 ");
+    ASSERT_NE(selection, std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("res/subject/btnclick_nat.png", selection), std::string::npos) << run.out;
+    EXPECT_EQ(run.out.find("DialogPerformance", selection), std::string::npos) << run.out;
+    engine::RefPtr<engine::Image> table = picture("category-performance.png");
+    ASSERT_NE(table.get(), nullptr);
+    // The far end of the Sport bar is filled; Geography's, at 0, is not.
+    EXPECT_FALSE(table->getPixel(460, 1280 - 370) == table->getPixel(460, 1280 - 890));
+    for (const char* name : {"category-select.png", "category-question.png", "category-result.png"}) {
+        EXPECT_NE(picture(name).get(), nullptr) << name;
+    }
 }
 
 TEST_F(HostTest, AVersusMatchRunsFromTheMenuToItsResultAndBackToTheSearch) {

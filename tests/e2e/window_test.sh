@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Opens the host's window on a virtual X server: a timed run that must draw
-# frames, then a scripted run in the window. Exit 77 (skipped) without xvfb-run.
+# frames, then the script in the window with the flags on its "# run with:"
+# line. Exit 77 (skipped) without xvfb-run.
 set -u
 host="$1"
 script="$2"
@@ -26,14 +27,21 @@ if ! grep -Eq "drew [1-9][0-9]* frames with the (accelerated|software) renderer"
   echo "FAIL: no frames were drawn"
   exit 1
 fi
+# The application names its GL context before the window is made.
+if ! grep -q "GL context asked for: RGBA 8/8/8/8, depth 24, stencil 8" <<<"$log"; then
+  echo "FAIL: the application's GL context attributes were not asked for"
+  exit 1
+fi
 
-if ! log=$(run --ads none --script "$script"); then
+flags=$(sed -n 's/^# run with: //p' "$script")
+# shellcheck disable=SC2086 # the flags are words
+if ! log=$(run $flags --script "$script"); then
   echo "$log"
   echo "FAIL: the scripted window run did not exit 0"
   exit 1
 fi
 echo "$log"
-if [ ! -s window.png ]; then
+if [ ! -s "$work/data/shots/window.png" ]; then
   echo "FAIL: the scripted window run wrote no screenshot"
   exit 1
 fi

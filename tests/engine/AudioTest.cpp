@@ -14,19 +14,15 @@ namespace {
 
 class AudioTest : public testsupport::EngineTest {
 protected:
-    void SetUp() override {
-        EngineTest::SetUp();
-        AudioEngine::reset();
-    }
-    void TearDown() override {
-        AudioEngine::reset();
-        EngineTest::TearDown();
-    }
     // A tenth of a second of silence as 16-bit mono WAV.
     std::string writeWav(const std::string& name) {
         const uint32_t samples = 4410;
         std::vector<uint8_t> bytes;
-        auto text = [&](const char* s) { bytes.insert(bytes.end(), s, s + 4); };
+        // Byte by byte: GCC 12 at -O3 misreads a ranged insert into the
+        // growing vector as an overflow.
+        auto text = [&](const char* s) {
+            for (int i = 0; i < 4; ++i) bytes.push_back(static_cast<uint8_t>(s[i]));
+        };
         auto u32 = [&](uint32_t v) {
             for (int i = 0; i < 4; ++i) bytes.push_back(static_cast<uint8_t>(v >> (8 * i)));
         };

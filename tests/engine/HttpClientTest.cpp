@@ -131,6 +131,8 @@ TEST_F(HttpClientTest, StatusDecidesSuccess) {
         EXPECT_EQ(answer.body, c.body);
         EXPECT_EQ(answer.error, c.error);
         EXPECT_EQ(answer.tag, "tag:" + url);
+        // A failure is also logged with its reason, for callers that log only the status.
+        EXPECT_EQ(logged("HttpClient: GET " + url + " failed: " + c.error), !c.success);
     }
 }
 
@@ -164,6 +166,7 @@ TEST_F(HttpClientTest, SilentServerTimesOutWhileFramesKeepRunning) {
     EXPECT_FALSE(answer.error.empty());
     EXPECT_GE(waited, wholeTimeout);
     EXPECT_LT(longestFrame, wholeTimeout / 4);
+    EXPECT_TRUE(logged("HttpClient: GET " + silent.url("/never") + " failed: " + answer.error));
     EXPECT_TRUE(logged("HttpClient: ignoring time-outs 0 ms / 0 ms"));
 }
 
@@ -204,6 +207,7 @@ TEST_F(HttpClientTest, BodiesOverEightMebibytesFail) {
         EXPECT_EQ(answer.success, c.success);
         EXPECT_EQ(answer.body.size(), c.success ? c.bytes : 0u);
         EXPECT_EQ(answer.error.empty(), c.success) << answer.error;
+        EXPECT_EQ(logged("/" + std::string(c.name) + " failed: " + answer.error), !c.success);
     }
 }
 

@@ -11,6 +11,8 @@
 #include "engine/base/Director.h"
 #include "engine/base/Scene.h"
 #include "engine/base/View.h"
+#include "engine/media/Image.h"
+#include "engine/media/Screenshot.h"
 #include "engine/platform/Random.h"
 #include "engine/platform/UserDefault.h"
 #include "engine/ui/Button.h"
@@ -18,6 +20,7 @@
 #include "game/app/HelloWorld.h"
 #include "game/app/MakerLinks.h"
 #include "game/app/NativeAdapter.h"
+#include "game/category/SubjectScene.h"
 #include "game/data/DataGameManager.h"
 #include "game/data/StoreKeys.h"
 #include "game/promo/Promoly.h"
@@ -45,17 +48,11 @@ class MenuTest : public testsupport::GameTest {
 protected:
     void SetUp() override {
         GameTest::SetUp();
-        resetShared();
         // An interstitial panel would cover the menu and take the taps.
         platform().adMob().setAvailability("none");
     }
 
-    void TearDown() override {
-        resetShared();
-        GameTest::TearDown();
-    }
-
-    // State that outlives a test: the data hub, the sign-in flag, the activity.
+    // Between the rows of one table: the data hub, the sign-in flag, the activity.
     static void resetShared() {
         DataGameManager::destroyInstance();
         TBPlayListener::isShowLeaderboard = false;
@@ -117,10 +114,13 @@ protected:
 
     // A seed whose first draw of 1..10 is 9: showAdmob(10) shows, showAdmob(9) does not.
     static uint32_t seedDrawingNine() {
-        for (uint32_t seed = 1;; ++seed) {
+        // A tenth of all seeds qualify; a thousand without one means the draw is broken.
+        for (uint32_t seed = 1; seed <= 1000; ++seed) {
             engine::Random::seed(seed);
             if (engine::Random::random(1, 10) == 9) return seed;
         }
+        ADD_FAILURE() << "no seed among the first 1000 draws 9 from 1..10";
+        return 0;
     }
 
     // Builds a menu scene on a draw of 9 and tells whether the interstitial showed.
@@ -211,11 +211,10 @@ TEST_F(MenuTest, EachMainButtonDoesItsOwnThing) {
              settle();
              EXPECT_NE(runningLayer<FindCompetitor>(), nullptr);
          }},
-        {"category", [](HelloWorld* m) { return m->btnCategory; },
-         [this](HelloWorld* m) {
-             EXPECT_TRUE(logged("category mode is not built yet"));
+        {"category opens the selection", [](HelloWorld* m) { return m->btnCategory; },
+         [this](HelloWorld*) {
              settle();
-             EXPECT_EQ(runningLayer<HelloWorld>(), m);
+             EXPECT_NE(runningLayer<SubjectScene>(), nullptr);
          }},
         {"more games opens the maker's store page", [](HelloWorld* m) { return m->btnMoreGame; },
          [](HelloWorld*) {
@@ -303,6 +302,53 @@ TEST_F(MenuTest, InstallButtonOpensTheInstallLinkAndClosesTheWebView) {
     EXPECT_EQ(find([](const engine::Node* n) { return n->describeImage() == "res/install.png"; }), nullptr);
 }
 
+TEST_F(MenuTest, EveryDialogDimsTheMoneyLabelWithTheRestOfTheMenu) {
+    // The brightest pixel of the money label as the player sees it.
+    const auto labelBrightness = [] {
+        HelloWorld* menu =
+            dynamic_cast<HelloWorld*>(Director::getInstance()->getRunningScene()->getChildByTag(0));
+        const engine::Label* label = menu->getMoneyLabel();
+        const engine::Rect box = label->getNodeToWorldTransform().applyToRect(
+            engine::Rect(0, 0, label->getContentSize().width, label->getContentSize().height));
+        engine::Image* frame = engine::Screenshot::capture(720, 1280);
+        int brightest = 0;
+        for (int y = static_cast<int>(1280 - box.getMaxY()); y < static_cast<int>(1280 - box.getMinY());
+             ++y) {
+            for (int x = static_cast<int>(box.getMinX()); x < static_cast<int>(box.getMaxX()); ++x) {
+                const engine::Color4B pixel = frame->getPixel(x, y);
+                brightest = std::max({brightest, static_cast<int>(pixel.r), static_cast<int>(pixel.g),
+                                      static_cast<int>(pixel.b)});
+            }
+        }
+        return brightest;
+    };
+    const struct {
+        const char* name;
+        std::function<void(HelloWorld*)> open;
+    } cases[] = {
+        {"sign-in prompt", [this](HelloWorld* m) { tapNode(m->btnRank); }},
+        {"rate prompt",
+         [](HelloWorld*) {
+             store()->setIntegerForKey(StoreKeys::kFinishedRounds, 5);
+             Director::getInstance()->runWithScene(HelloWorld::createScene(true));
+         }},
+        {"settings", [this](HelloWorld* m) { tapNode(m->btnSetting); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        resetShared();
+        store()->setBoolForKey(StoreKeys::kRatePromptShown, false);
+        store()->setIntegerForKey(StoreKeys::kFinishedRounds, 0);
+        HelloWorld* menu = openMenu(false);
+        const int undimmed = labelBrightness();
+        ASSERT_GT(undimmed, 200);
+        c.open(menu);
+        advance(1.2);
+        // Black at alpha 170 leaves a third of the brightness.
+        EXPECT_LT(labelBrightness(), undimmed / 2);
+    }
+}
+
 TEST_F(MenuTest, LeaderboardPromptIsMadeOnceAndBlocksTheMenu) {
     HelloWorld* menu = launchMenu();
     tapNode(menu->btnRank);
@@ -312,7 +358,7 @@ TEST_F(MenuTest, LeaderboardPromptIsMadeOnceAndBlocksTheMenu) {
     EXPECT_EQ(prompt->getContentLabel()->getString(), "Please Sign In GameCenter to show Leaderboard.");
     EXPECT_EQ(prompt->getBtnOne()->getTitleText(), "Sign In");
     EXPECT_EQ(prompt->getBtnTwo()->getTitleText(), "Cancel");
-    EXPECT_EQ(prompt->getLocalZOrder(), 1);
+    EXPECT_EQ(prompt->getLocalZOrder(), 2);
     // The menu beneath takes no touch while the prompt is up.
     tapNode(menu->btnStart);
     settle();
@@ -470,7 +516,7 @@ TEST_F(MenuTest, RatePromptButtons) {
         store()->setIntegerForKey(StoreKeys::kFinishedRounds, 5);
         HelloWorld* menu = openMenu(true);
         ASSERT_TRUE(menu->dialogRate->isShown());
-        EXPECT_EQ(menu->dialogRate->getLocalZOrder(), 1);
+        EXPECT_EQ(menu->dialogRate->getLocalZOrder(), 2);
         EXPECT_EQ(menu->dialogRate->getBtnOne()->getTitleText(), "RATE");
         EXPECT_EQ(menu->dialogRate->getBtnTwo()->getTitleText(), "NO");
         Director::getInstance()->pause();

@@ -1,4 +1,4 @@
-// The level question bank, the category bank and pushed questions.
+// The level question bank and pushed questions.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -6,9 +6,7 @@
 #include <set>
 
 #include "engine/platform/FileUtils.h"
-#include "engine/platform/UserDefault.h"
 #include "game/data/DataGameManager.h"
-#include "game/data/DataSubjectManager.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/FixtureBanks.h"
 
@@ -23,9 +21,15 @@ protected:
         banks = dataDir() + "banks";
         engine::FileUtils::getInstance()->setSearchPaths({banks});
     }
+    void TearDown() override {
+        DataGameManager::destroyInstance();
+        EngineTest::TearDown();
+    }
 
+    // A data hub opened on a fresh level bank, as at launch.
     DataGameManager* levelBank(const std::vector<int>& rows, const std::vector<int>& counts = {}) {
         FixtureBanks::writeLevelBank(banks, rows, counts);
+        DataGameManager::destroyInstance();
         return DataGameManager::getInstance();
     }
 
@@ -179,46 +183,6 @@ TEST_F(QuestionBankTest, PushedQuestionsAppendAndSkipMalformedElements) {
         EXPECT_EQ(data->loadedQuestionCount, 3 + c.added);
         EXPECT_EQ(data->getQuestion(4)->getQuestion(), c.added ? "good" : "before");
     }
-}
-
-TEST_F(QuestionBankTest, CategoryRoundsAskFifteenDifferentQuestions) {
-    FixtureBanks::writeSubjectBank(banks, 40);
-    DataGameManager* data = levelBank(kFiveEach);
-    DataSubjectManager::getInstance()->idSubject = 2;
-    data->loadQuestionFromSubject("hisques");
-    EXPECT_EQ(data->loadedQuestionCount, 15);
-    std::set<std::string> texts;
-    for (int level = 1; level <= 15; ++level) texts.insert(data->getQuestion(level)->getQuestion());
-    EXPECT_EQ(texts.size(), 15u);
-    EXPECT_EQ(texts.begin()->rfind("hisques Q", 0), 0u);
-}
-
-TEST_F(QuestionBankTest, CategoryWithFifteenRowsAsksAllInTableOrder) {
-    FixtureBanks::writeSubjectBank(banks, 15);
-    DataGameManager* data = levelBank(kFiveEach);
-    data->loadQuestionFromSubject("geoques");
-    for (int level = 1; level <= 15; ++level) {
-        EXPECT_EQ(data->getQuestion(level)->getQuestion(), "geoques Q" + std::to_string(level));
-    }
-}
-
-TEST_F(QuestionBankTest, CategoryTooSmallForARoundIsSkippedInsteadOfHanging) {
-    FixtureBanks::writeSubjectBank(banks, 10);
-    DataGameManager* data = levelBank(kFiveEach);
-    data->getQuestion(1)->loadData("kept", "a", "b", "c", "d");
-    data->loadQuestionFromSubject("geoques");
-    EXPECT_EQ(data->getQuestion(1)->getQuestion(), "kept");
-}
-
-TEST_F(QuestionBankTest, CategoryScoresAccumulateAndPersist) {
-    FixtureBanks::writeSubjectBank(banks, 20);
-    DataSubjectManager* subjects = DataSubjectManager::getInstance();
-    subjects->idSubject = 2;
-    subjects->updatePointOfSubject(5);
-    subjects->updatePointOfSubject(5);
-    EXPECT_EQ(engine::UserDefault::getInstance()->getIntegerForKey("History", 0), 10);
-    DataSubjectManager::destroyInstance();
-    EXPECT_EQ(DataSubjectManager::getInstance()->pointOfSubject[2], 10);
 }
 
 }  // namespace

@@ -37,16 +37,8 @@ class SettingsTest : public testsupport::GameTest {
 protected:
     void SetUp() override {
         GameTest::SetUp();
-        DataGameManager::destroyInstance();
-        engine::AudioEngine::reset();
         // An interstitial panel would cover the menu and take the taps.
         plugins::Plugins::desktop().adMob().setAvailability("none");
-    }
-
-    void TearDown() override {
-        DataGameManager::destroyInstance();
-        engine::AudioEngine::reset();
-        GameTest::TearDown();
     }
 
     // Runs a new menu and opens its settings dialog with the board slid in.

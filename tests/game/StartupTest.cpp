@@ -8,6 +8,7 @@
 
 #include "engine/base/Director.h"
 #include "engine/platform/UserDefault.h"
+#include "engine/platform/WallClock.h"
 #include "engine/ui/Label.h"
 #include "game/app/GameApplication.h"
 #include "game/app/HelloWorld.h"
@@ -115,14 +116,17 @@ TEST_F(StartupTest, TimeInTheBackgroundCountsOnlyDuringARound) {
     EXPECT_EQ(data->lastTimePlaying, 0);
     EXPECT_EQ(data->deltaTime, 0);
 
+    // 2.9 s away during a round: truncated to whole seconds.
+    int64_t now = 1766000000000;
+    engine::WallClock::setSource([&now] { return now; });
     data->isPlaying = true;
     app->applicationDidEnterBackground();
-    // 2.6 s away: truncated to whole seconds, with room for a slow machine.
-    std::this_thread::sleep_for(std::chrono::milliseconds(2600));
+    EXPECT_EQ(data->lastTimePlaying, 1766000000000);
+    EXPECT_TRUE(logged("lastTimePlaying is 1766000000000"));
+    now += 2900;
     app->applicationWillEnterForeground();
-    EXPECT_GT(data->lastTimePlaying, 0);
     EXPECT_EQ(data->deltaTime, 2);
-    EXPECT_TRUE(logged("deltaTime is 2 and lastTimePlaying"));
+    EXPECT_TRUE(logged("deltaTime is 2 and lastTimePlaying 1766000000000"));
 }
 
 // The promotion server receives the configuration request at launch and the

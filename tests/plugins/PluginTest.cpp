@@ -19,13 +19,7 @@ using plugins::Plugins;
 
 void PluginTest::SetUp() {
     EngineTest::SetUp();
-    Plugins::reset();
     engine::Director::getInstance()->runWithScene(engine::Scene::create());
-}
-
-void PluginTest::TearDown() {
-    Plugins::reset();
-    EngineTest::TearDown();
 }
 
 plugins::DesktopPlatform& PluginTest::desktop() { return Plugins::desktop(); }

@@ -46,7 +46,6 @@ struct PlayEvents : plugins::GameServicesListener {
 class PluginTest : public testsupport::EngineTest {
 protected:
     void SetUp() override;
-    void TearDown() override;
 
     static plugins::DesktopPlatform& desktop();
     static plugins::PlatformOverlay& overlay() { return desktop().overlay(); }

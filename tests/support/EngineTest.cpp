@@ -8,10 +8,9 @@
 #include "engine/base/Scene.h"
 #include "engine/base/View.h"
 #include "engine/platform/FileUtils.h"
-#include "engine/platform/HttpClient.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Random.h"
-#include "engine/platform/UserDefault.h"
+#include "tests/support/ProcessState.h"
 
 namespace testsupport {
 
@@ -21,6 +20,8 @@ void EngineTest::SetUp() {
     // No window and no sound device under test, unless the caller chose otherwise.
     setenv("SDL_AUDIODRIVER", "dummy", 0);
     setenv("SDL_VIDEODRIVER", "dummy", 0);
+    // Whatever ran before in this process (another test, or none) leaves nothing behind.
+    ProcessState::reset();
     std::string base = std::filesystem::temp_directory_path().string() + "/qm-test-XXXXXX";
     std::vector<char> pattern(base.begin(), base.end());
     pattern.push_back('\0');
@@ -28,11 +29,9 @@ void EngineTest::SetUp() {
     dataDir_ = std::string(pattern.data()) + "/";
     engine::FileUtils::getInstance()->setWritablePath(dataDir_);
     engine::FileUtils::getInstance()->setSearchPaths({assetsDir(), fixture("")});
-    engine::UserDefault::destroyInstance();
     engine::Random::seed(20261223);
     engine::Log::startCapture();
     Director* director = Director::getInstance();
-    director->reset();
     engine::View* view = engine::View::create("test");
     view->setFrameSize(720, 1280);
     view->setDesignResolutionSize(720, 1280, engine::ResolutionPolicy::EXACT_FIT);
@@ -41,10 +40,7 @@ void EngineTest::SetUp() {
 }
 
 void EngineTest::TearDown() {
-    // A request still running must not answer into the next test.
-    engine::HttpClient::getInstance()->shutdown();
-    Director::getInstance()->reset();
-    engine::UserDefault::destroyInstance();
+    ProcessState::reset();
     engine::Log::stopCapture();
     std::error_code ec;
     std::filesystem::remove_all(dataDir_, ec);

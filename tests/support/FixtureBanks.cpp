@@ -41,6 +41,7 @@ sqlite3* openFresh(const std::string& path) {
     sqlite3_open(path.c_str(), &db);
     return db;
 }
+const char* const kSubjectTables[] = {"geoques", "sciques", "hisques", "entques", "natques", "spoques"};
 }  // namespace
 
 void FixtureBanks::writeText(const std::string& path, const std::string& text) {
@@ -60,13 +61,22 @@ void FixtureBanks::writeLevelBank(const std::string& folder, const std::vector<i
 }
 
 void FixtureBanks::writeSubjectBank(const std::string& folder, int rows, const std::vector<int>& counts) {
-    static const char* tables[] = {"geoques", "sciques", "hisques", "entques", "natques", "spoques"};
     std::filesystem::create_directories(folder);
     sqlite3* db = openFresh(folder + "/subject_quiz.sqlite");
-    for (const char* table : tables) fillTable(db, table, table, rows);
+    for (const char* table : kSubjectTables) fillTable(db, table, table, rows);
     sqlite3_close(db);
     writeText(folder + "/dbsubject_param.json",
               jsonArray(counts.empty() ? std::vector<int>(6, rows) : counts));
+}
+
+void FixtureBanks::removeSubjectRows(const std::string& folder, const std::vector<int>& ids) {
+    sqlite3* db = nullptr;
+    sqlite3_open((folder + "/subject_quiz.sqlite").c_str(), &db);
+    std::string list;
+    for (int id : ids) list += (list.empty() ? "" : ",") + std::to_string(id);
+    for (const char* table : kSubjectTables)
+        exec(db, std::string("DELETE FROM ") + table + " WHERE _id IN (" + list + ")");
+    sqlite3_close(db);
 }
 
 }  // namespace testsupport

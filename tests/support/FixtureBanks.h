@@ -17,6 +17,8 @@ public:
     // "subject_quiz.sqlite" with `rows` rows in each category table, and
     // "dbsubject_param.json" holding `counts` (rows for each when empty).
     static void writeSubjectBank(const std::string& folder, int rows, const std::vector<int>& counts = {});
+    // Deletes the rows with these "_id" values from every category table.
+    static void removeSubjectRows(const std::string& folder, const std::vector<int>& ids);
     static void writeText(const std::string& path, const std::string& text);
 };
 

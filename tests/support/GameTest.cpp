@@ -4,7 +4,6 @@
 #include "engine/platform/Random.h"
 #include "game/app/AppEntry.h"
 #include "game/app/GameApplication.h"
-#include "plugins/Plugins.h"
 #include "tests/support/FixtureBanks.h"
 
 namespace testsupport {
@@ -15,12 +14,6 @@ void GameTest::SetUp() {
     writeLevelBank(8);
     FixtureBanks::writeSubjectBank(banks_, 20);
     engine::FileUtils::getInstance()->setSearchPaths({banks_, assetsDir(), fixture("")});
-    plugins::Plugins::reset();
-}
-
-void GameTest::TearDown() {
-    plugins::Plugins::reset();
-    EngineTest::TearDown();
 }
 
 void GameTest::writeLevelBank(int rows) { FixtureBanks::writeLevelBank(banks_, std::vector<int>(15, rows)); }

@@ -18,7 +18,6 @@ namespace testsupport {
 class GameTest : public EngineTest {
 protected:
     void SetUp() override;
-    void TearDown() override;
 
     // Rewrites the fixture level bank (15 levels) with `rows` rows each.
     void writeLevelBank(int rows);

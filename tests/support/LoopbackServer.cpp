@@ -1,5 +1,7 @@
 #include "tests/support/LoopbackServer.h"
 
+#include <gtest/gtest.h>
+
 #include <chrono>
 
 namespace testsupport {
@@ -10,8 +12,11 @@ LoopbackServer::LoopbackServer() {
     port_ = server_.bind_to_any_port("127.0.0.1");
     if (port_ <= 0) return;
     thread_ = std::thread([this] { server_.listen_after_bind(); });
-    // stop() is ignored until the accept loop runs, so wait for it here.
-    while (!server_.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    // stop() is ignored until the accept loop runs, so wait for it here (at
+    // most five seconds: a listener that never starts fails the test).
+    for (int i = 0; i < 5000 && !server_.is_running(); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    if (!server_.is_running()) ADD_FAILURE() << "the loopback server on port " << port_ << " did not start";
 }
 
 LoopbackServer::~LoopbackServer() {

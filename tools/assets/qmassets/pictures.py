@@ -653,9 +653,10 @@ def _heart(ctx, cx, cy, s, gone):
 # ---------------------------------------------------------------- categories
 
 def subject_board(ctx, w, h, p):
-    """The code writes the title (size 50, 400 wide) at 80 below the top; two rows of three tiles."""
+    """The code writes the title (size 50, 400 wide, so on two lines) centred 80 below the top; two rows of
+    three tiles."""
     parts.board(ctx, 6, 8, w - 12, h - 14, pal.DEFAULT)
-    d.rounded_rect(ctx, 120, 20, w - 240, 120, 30)
+    d.rounded_rect(ctx, 120, 16, w - 240, 128, 30)
     d.fill_path(ctx, pal.rgb("#05031a", 0.35))
 
 
@@ -692,13 +693,14 @@ def category_tile(key, chosen=False):
 
 
 def performance_row(ctx, w, h, p):
-    """The icon hangs over the left end, the bar runs from x 85, the score is right-aligned at w - 10."""
+    """The icon hangs over the left end, the bar (300 x 50) runs from x 85 in its track, the score is
+    right-aligned at w - 10."""
     def path():
         d.rounded_rect(ctx, 2, 6, w - 4, h - 12, (h - 12) / 2)
     path()
     d.fill_path(ctx, d.vgrad(6, h - 6, pal.rgb("#2b1f7a", 0.95), pal.rgb("#0d0838", 0.95)))
     d.gold_rim(ctx, path, 6, h - 6, pal.DEFAULT, 3)
-    d.rounded_rect(ctx, 85, h / 2 - 22, 280, 44, 22)
+    d.rounded_rect(ctx, 85, h / 2 - 25, 300, 50, 25)
     d.fill_path(ctx, pal.rgb("#05031a", 0.7))
 
 
