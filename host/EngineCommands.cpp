@@ -1,15 +1,18 @@
 #include "host/EngineCommands.h"
 
+#include <chrono>
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <sstream>
+#include <thread>
 
 #include "engine/base/Director.h"
 #include "engine/base/SceneLister.h"
 #include "engine/media/Screenshot.h"
 #include "engine/platform/FileUtils.h"
+#include "engine/platform/HttpClient.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/UserDefault.h"
 #include "engine/ui/Button.h"
@@ -22,6 +25,8 @@ namespace {
 // Longer waits are taken for typing mistakes: they would keep a headless run
 // busy for a long time.
 constexpr double kMaxSeconds = 3600;
+// Past the HTTP client's own 30 s limit, so a request always ends first.
+constexpr auto kNetworkLimit = std::chrono::seconds(35);
 
 std::string noArgument(const std::string& name, const std::string& argument) {
     return argument.empty() ? "" : name + " takes no argument, got \"" + argument + "\"";
@@ -62,6 +67,7 @@ const engine::Button* topButtonTitled(const std::string& text) {
 
 void EngineCommands::registerInto(ScriptCommands& commands) {
     commands.add("wait", [this](const std::string& a) { return wait(a); });
+    commands.add("wait-network", [this](const std::string& a) { return waitNetwork(a); });
     for (const char* name : {"tap", "down", "move", "up"}) {
         commands.add(name, [this, name](const std::string& a) { return touch(name, a); });
     }
@@ -79,6 +85,22 @@ std::string EngineCommands::wait(const std::string& argument) {
     double seconds = 0;
     if (!secondsFrom(argument, seconds)) return "wait: expected seconds 0..3600, got \"" + argument + "\"";
     host_.runFor(seconds);
+    return "";
+}
+
+// Frames run on while the answers travel, in real time: a request chained
+// from an answer (a picture after its house ad) is waited for as well.
+std::string EngineCommands::waitNetwork(const std::string& argument) {
+    std::string error = noArgument("wait-network", argument);
+    if (!error.empty()) return error;
+    const auto deadline = std::chrono::steady_clock::now() + kNetworkLimit;
+    const double interval = Director::getInstance()->getAnimationInterval();
+    while (engine::HttpClient::getInstance()->getPendingCount() > 0) {
+        if (std::chrono::steady_clock::now() > deadline)
+            return "wait-network: requests still pending after 35 s";
+        if (!host_.runFor(interval)) return "";
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
     return "";
 }
 

@@ -7,7 +7,7 @@
 class Host;
 class ScriptCommands;
 
-// The script commands the engine answers itself: time, touches, screenshots,
+// The script commands the engine answers itself: time, the network, touches, screenshots,
 // background, store and scene listings, quit.
 class EngineCommands {
 public:
@@ -16,6 +16,7 @@ public:
 
 private:
     std::string wait(const std::string& argument);
+    std::string waitNetwork(const std::string& argument);
     std::string touch(const std::string& name, const std::string& argument);
     std::string cancel(const std::string& argument);
     std::string tapText(const std::string& text);

@@ -240,6 +240,6 @@ std::string HostOptions::usage() {
            "  wait S | tap X Y | down X Y | move X Y | up X Y | cancel | tap-text TEXT | shot FILE.png\n"
            "  (a relative FILE.png goes to the data folder's shots/)\n"
            "  background S | notify FILE | ad reward|close|fail | share success|fail|cancel|fail-messenger\n"
-           "  signin ok|fail | dump-store | dump-scene | quit\n"
+           "  signin ok|fail | dump-store | dump-scene | wait-network | quit\n"
            "a script line that fails or is not understood stops the run with exit status 2\n";
 }

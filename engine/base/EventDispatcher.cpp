@@ -87,8 +87,11 @@ void EventDispatcher::touchBegan(int id, const Vec2& location) {
         if (!node || !listener->onTouchBegan) continue;
         RefPtr<Node> keepAlive(node);
         bool claimed = listener->onTouchBegan(touch.get(), &event);
-        if (claimed && listener->node_) {
-            claims_[id].push_back(listener);
+        // A listener that claims and is unregistered by its own handler gets no
+        // further phase, but its swallowing still keeps the touch from the
+        // nodes beneath it.
+        if (claimed) {
+            if (listener->node_) claims_[id].push_back(listener);
             if (listener->swallow_) break;
         }
         if (event.isStopped()) break;

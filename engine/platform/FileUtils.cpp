@@ -89,6 +89,12 @@ bool FileUtils::removeFile(const std::string& fullPath) const {
     return fs::remove(fullPath, ec);
 }
 
+bool FileUtils::renameFile(const std::string& from, const std::string& to) const {
+    if (std::rename(from.c_str(), to.c_str()) == 0) return true;
+    Log::print("FileUtils: cannot rename %s to %s", from.c_str(), to.c_str());
+    return false;
+}
+
 void FileUtils::setWritablePath(const std::string& folder) {
     writablePath_ = withSlash(folder);
     std::error_code ec;

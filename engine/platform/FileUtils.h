@@ -27,6 +27,8 @@ public:
     [[nodiscard]] bool writeDataToFile(const std::vector<uint8_t>& data, const std::string& fullPath) const;
     [[nodiscard]] bool writeStringToFile(const std::string& text, const std::string& fullPath) const;
     [[nodiscard]] bool removeFile(const std::string& fullPath) const;
+    // Moves a file over `to` in one step (same folder); false (logged) on failure.
+    [[nodiscard]] bool renameFile(const std::string& from, const std::string& to) const;
 
     void setWritablePath(const std::string& folder);  // creates it when missing
     [[nodiscard]] const std::string& getWritablePath() const { return writablePath_; }

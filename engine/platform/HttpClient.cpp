@@ -71,6 +71,7 @@ void HttpClient::send(HttpRequest* request) {
     job.transfer = {request->getUrl(), connectTimeout_, wholeTimeout_};
     job.queue = &MainThreadQueue::getInstance();
     job.generation = generation_;
+    ++pending_;
     if (!worker_.joinable()) startWorker();
     {
         std::lock_guard<std::mutex> lock(mutex_);
@@ -89,6 +90,7 @@ void HttpClient::startWorker() {
 void HttpClient::shutdown() {
     stopWorker();
     ++generation_;
+    pending_ = 0;
     std::deque<Job> abandoned;
     std::lock_guard<std::mutex> lock(mutex_);
     abandoned.swap(jobs_);
@@ -196,12 +198,12 @@ HttpResponse::Result HttpClient::perform(const Transfer& job) {
 
 void HttpClient::deliver(const Job& job, HttpResponse::Result result) {
     if (job.generation != generation_) return;
+    --pending_;
     // Every failure is logged with its reason, also for requests nobody
     // answers; the query is left out, since it may carry the player's data.
     if (!result.succeeded) {
         const std::string& url = job.transfer.url;
-        Log::print("HttpClient: GET %s failed: %s", url.substr(0, url.find('?')).c_str(),
-                   result.error.c_str());
+        Log::print("HttpClient: GET %s failed: %s", url.substr(0, url.find('?')).c_str(), result.error.c_str());
     }
     const HttpRequest::Callback& callback = job.request->getResponseCallback();
     if (!callback) return;

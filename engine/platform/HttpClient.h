@@ -41,6 +41,9 @@ public:
     // send starts a fresh worker.
     void shutdown();
 
+    // Requests sent and not yet delivered to their callback; main thread only.
+    size_t getPendingCount() const { return pending_; }
+
 private:
     // What the worker needs to perform a request: plain values, which it may
     // copy without touching a reference count.
@@ -83,6 +86,7 @@ private:
 
     // Main thread only.
     uint64_t generation_ = 0;
+    size_t pending_ = 0;
     std::chrono::milliseconds connectTimeout_{10000};
     std::chrono::milliseconds wholeTimeout_{30000};
 };

@@ -1,5 +1,6 @@
 #include "game/app/HelloWorld.h"
 
+#include <cstdlib>
 #include <string>
 
 #include "engine/base/Director.h"
@@ -8,6 +9,7 @@
 #include "engine/base/Scene.h"
 #include "engine/base/Sequence.h"
 #include "engine/media/Sprite.h"
+#include "engine/platform/FileUtils.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/UserDefault.h"
 #include "engine/ui/Button.h"
@@ -23,6 +25,7 @@
 #include "game/social/Leaderboard.h"
 #include "game/social/TBPlayListener.h"
 #include "game/social/TBShareListener.h"
+#include "game/ui/DialogMessage.h"
 #include "game/ui/DialogSetting.h"
 #include "game/ui/KeepAspect.h"
 #include "game/ui/MoneyText.h"
@@ -40,6 +43,8 @@ using engine::Vec2;
 
 namespace {
 constexpr int kRoundsBeforeRatePrompt = 5;
+constexpr int kPromotionZ = 10;
+constexpr int kCountAfterHouseAd = -100;
 constexpr const char* kItemIdKey = "item_id";
 // The money label's z-order, and that of every dialog the menu shows: a
 // dialog added after the label at the same level draws its dimmed layer
@@ -104,6 +109,11 @@ void HelloWorld::applyPromotionRule(HelloWorld* layer, bool isBack) {
     UserDefault* store = UserDefault::getInstance();
     const int opened = store->getIntegerForKey(StoreKeys::kCountOpen, 0);
     store->setIntegerForKey(StoreKeys::kCountOpen, opened + 1);
+    const int showAd = DataGameManager::getInstance()->getShowAd();
+    if (showAd != 0 && (showAd == 10 || opened > 3 || std::rand() % 10 < showAd)) {
+        layer->showPromotion();
+        return;
+    }
     if (isRatePromptDue(isBack)) {
         store->setBoolForKey(StoreKeys::kRatePromptShown, true);
         layer->showRatePrompt();
@@ -111,6 +121,29 @@ void HelloWorld::applyPromotionRule(HelloWorld* layer, bool isBack) {
     }
     const bool rated = store->getBoolForKey(StoreKeys::kRated, false);
     Promoly::GI()->showAdmob(isBack && !rated ? 10 : 9, true);
+}
+
+// The current event's banner while it runs, else the house ad. The event's
+// banner is downloaded on its first turn and shown on a later one.
+void HelloWorld::showPromotion() {
+    DataGameManager* data = DataGameManager::getInstance();
+    Promoly* promoly = Promoly::GI();
+    const Events* event = data->currentEvent.get();
+    if (!event || data->getIdEvent() == 0 || event->getIdEvent() == 0 || event->getStateEvent() == 2) {
+        if (DialogMessage* dialog = promoly->showPromoly()) addChild(dialog, kPromotionZ);
+        // The counter condition then needs 104 more builds before it holds again.
+        UserDefault::getInstance()->setIntegerForKey(StoreKeys::kCountOpen, kCountAfterHouseAd);
+        return;
+    }
+    const std::string name = Promoly::eventPictureName(event->getIdEvent());
+    const std::string banner = Promoly::picturePath(name);
+    promoly->setPathImageEvent(banner);
+    if (!engine::FileUtils::getInstance()->isFileExist(banner)) {
+        promoly->onDownloadImagePromoly(event->getLinkBanner(), name);
+        return;
+    }
+    promoly->setIsLoadFinish(true);
+    if (DialogMessage* dialog = promoly->showEvents()) addChild(dialog, kPromotionZ);
 }
 
 HelloWorld* HelloWorld::create() { return engine::createAutoreleased<HelloWorld>(); }

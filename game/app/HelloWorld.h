@@ -54,9 +54,11 @@ public:
     static bool isRatePromptDue(bool isBack);
 
 private:
-    // Applies the menu rule once per build: the rate prompt when it is due,
-    // otherwise the interstitial call.
+    // Applies the menu rule once per build: a house ad or the event banner
+    // when the server's showAd picks them, else the rate prompt when it is
+    // due, else the interstitial call.
     static void applyPromotionRule(HelloWorld* layer, bool isBack);
+    void showPromotion();
     void addBackground();
     void addMoney();
     void addMainButtons();

@@ -15,6 +15,7 @@
 #include "game/data/PushedQuestions.h"
 #include "game/data/QuestionRowReader.h"
 #include "game/data/StoreKeys.h"
+#include "game/data/StoredEvent.h"
 
 using engine::FileUtils;
 using engine::Log;
@@ -128,25 +129,7 @@ void DataGameManager::generateIdentity() {
 void DataGameManager::initEvent() {
     const std::string stored = UserDefault::getInstance()->getStringForKey(StoreKeys::kEvents, "");
     Log::print("strEvent %s", stored.c_str());
-    currentEvent = std::make_unique<Events>();
-    if (stored.empty()) return;
-    rapidjson::Document doc;
-    doc.Parse(stored.c_str());
-    if (doc.HasParseError() || !doc.IsObject()) return;
-    auto integer = [&doc](const char* key) {
-        return doc.HasMember(key) && doc[key].IsInt() ? doc[key].GetInt() : 0;
-    };
-    auto text = [&doc](const char* key) {
-        return doc.HasMember(key) && doc[key].IsString() ? std::string(doc[key].GetString()) : std::string();
-    };
-    currentEvent->setIdEvent(integer("i"));
-    currentEvent->setLinkBanner(text("lb"));
-    currentEvent->setLinkEvent(text("le"));
-    currentEvent->setPackage(text("p"));
-    currentEvent->setReward(integer("r"));
-    currentEvent->setState(integer("s"));
-    currentEvent->setTypeEvent(integer("t"));
-    currentEvent->setName(text("n"));
+    currentEvent = std::make_unique<Events>(StoredEvent::read(stored));
 }
 
 void DataGameManager::loadQuestion(int level) {

@@ -1,6 +1,7 @@
 #include "plugins/activity/DesktopActivity.h"
 
 #include "engine/platform/Log.h"
+#include "plugins/desktop/DesktopPlatform.h"
 
 namespace plugins {
 
@@ -21,6 +22,21 @@ bool DesktopActivity::isAppInstalled(const std::string& appId) {
 void DesktopActivity::showAlert(const std::string& text1, const std::string& text2, const std::string& link,
                                 bool flag) {
     record("showAlert", {text1, text2, link, flag ? "true" : "false"});
+    // One alert at a time, as the activity shows it: a new one replaces the old.
+    if (isAlertShown()) alertOverlay_->dismiss(alertTicket_);
+    alertOverlay_ = &DesktopPlatform::getInstance().overlay();
+    alertTicket_ = alertOverlay_->present({text1, "", {{text2, [this, link] { answerAlert(link); }}}});
+}
+
+bool DesktopActivity::isAlertShown() {
+    return alertTicket_ != 0 && alertOverlay_.get() == &DesktopPlatform::getInstance().overlay();
+}
+
+void DesktopActivity::answerAlert(const std::string& link) {
+    if (isAlertShown()) alertOverlay_->dismiss(alertTicket_);
+    alertOverlay_.reset();
+    alertTicket_ = 0;
+    openLink(link);
 }
 
 void DesktopActivity::openLinkWebView(const std::string& url) { record("openLinkWebView", {url}); }

@@ -1,5 +1,9 @@
 // Runs the built host as a player would: command line, scripts, screenshots.
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -17,7 +21,44 @@
 
 namespace fs = std::filesystem;
 
+extern char** environ;
+
 namespace {
+
+// The promotion test server as its own process on a free port, stopped with
+// SIGTERM when the object goes.
+class PromoServerProcess {
+public:
+    PromoServerProcess(const std::string& fixtures, const std::string& log) {
+        int output[2];
+        if (pipe(output) != 0) return;
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_adddup2(&actions, output[1], STDOUT_FILENO);
+        posix_spawn_file_actions_addclose(&actions, output[0]);
+        const char* argv[] = {PROMO_SERVER_BINARY, "--port", "0",         "--fixtures",
+                              fixtures.c_str(),    "--log",  log.c_str(), nullptr};
+        const int spawned =
+            posix_spawn(&pid_, PROMO_SERVER_BINARY, &actions, nullptr, const_cast<char**>(argv), environ);
+        posix_spawn_file_actions_destroy(&actions);
+        close(output[1]);
+        FILE* printed = fdopen(output[0], "r");
+        if (spawned != 0 || std::fscanf(printed, "%d", &port_) != 1) port_ = 0;
+        std::fclose(printed);
+    }
+    ~PromoServerProcess() {
+        if (pid_ <= 0) return;
+        kill(pid_, SIGTERM);
+        int status = 0;
+        waitpid(pid_, &status, 0);
+    }
+    // "http://127.0.0.1:<port>", or "" when the server did not start.
+    std::string url() const { return port_ > 0 ? "http://127.0.0.1:" + std::to_string(port_) : ""; }
+
+private:
+    pid_t pid_ = 0;
+    int port_ = 0;
+};
 
 struct HostRun {
     int status = -1;
@@ -121,6 +162,47 @@ TEST_F(HostTest, ScriptLinesAnswerThePlatformOverlay) {
     EXPECT_NE(run.out.find("PlatformOverlay"), std::string::npos) << run.out;
     EXPECT_NE(run.out.find("\"Goldvane\""), std::string::npos) << run.out;
     EXPECT_NE(picture("leaderboard.png").get(), nullptr);
+}
+
+TEST_F(HostTest, TheMenuShowsAHouseAdThenAnEventBanner) {
+    const std::string script = std::string(QM_SOURCE_DIR) + "/tests/fixtures/scripts/promo-menu.txt";
+    struct Start {
+        const char* fixtures;
+        const char* picture;  // the banner's file in the data folder
+        const char* link;     // opened by the tap
+        const char* request;  // in the server's log
+    };
+    const Start starts[] = {
+        {"menu-house-ad", "/7.jpg", "https://play.example.com/store/apps/details?id=studio.tb.sibling",
+         "/house_ad.jpg"},
+        {"menu-event", "/event_1.jpg", "https://www.example.com/quorro/event/1", "/event_1_banner.jpg"},
+    };
+    for (const Start& start : starts) {
+        SCOPED_TRACE(start.fixtures);
+        const fs::path log = work_ / (std::string(start.fixtures) + ".log");
+        PromoServerProcess server(std::string(QM_SOURCE_DIR) + "/tests/fixtures/promo/" + start.fixtures,
+                                  log.string());
+        ASSERT_FALSE(server.url().empty());
+        const HostRun run =
+            host("--seed 3 --ads rewarded,banner --server " + server.url() + " --script '" + script + "'");
+        ASSERT_EQ(run.status, 0) << run.err;
+        const size_t banner = run.out.find(std::string(start.picture) + " ");
+        ASSERT_NE(banner, std::string::npos) << run.out;
+        EXPECT_EQ(run.out.find(start.picture, banner + 1), std::string::npos) << "closed by the tap";
+        EXPECT_NE(run.err.find("DesktopActivity: openLink(\"" + std::string(start.link) + "\")"),
+                  std::string::npos)
+            << run.err;
+        EXPECT_NE(readFile(log).find(std::string(start.request) + "\n"), std::string::npos);
+        // The banner's colours are on screen, and gone once it is tapped.
+        engine::RefPtr<engine::Image> shown = picture("promo-menu.png");
+        engine::RefPtr<engine::Image> tapped = picture("promo-menu-tapped.png");
+        ASSERT_NE(shown.get(), nullptr);
+        ASSERT_NE(tapped.get(), nullptr);
+        EXPECT_FALSE(shown->getPixel(360, 400) == tapped->getPixel(360, 400));
+        // Kept for looking at: the next start writes promo-menu.png again.
+        const fs::path shots = work_ / "data/shots";
+        fs::rename(shots / "promo-menu.png", shots / (std::string(start.fixtures) + ".png"));
+    }
 }
 
 TEST_F(HostTest, AFailingLineStopsTheRunWithItsNumber) {
@@ -268,6 +350,8 @@ TEST_F(HostTest, EveryFixtureScriptRunsWithTheFlagsItsHeaderNames) {
         {"category-round.txt", kOwnTest, {}, {}, {}},
         // Its order of screens is checked by AVersusMatchRunsFromTheMenuToItsResultAndBackToTheSearch.
         {"versus-match.txt", kOwnTest, {}, {}, {}},
+        // Needs the promotion test server; run by TheMenuShowsAHouseAdThenAnEventBanner.
+        {"promo-menu.txt", kOwnTest, {}, {}, {}},
     };
     const fs::path folder = fs::path(QM_SOURCE_DIR) / "tests/fixtures/scripts";
     std::set<std::string> inFolder;

@@ -160,6 +160,27 @@ TEST_F(TouchTest, NodeDestroyedInsideItsCallbackGetsNoFurtherCall) {
     EXPECT_EQ(calls, 1);
 }
 
+TEST_F(TouchTest, AListenerThatClaimsAndRemovesItselfStillSwallowsTheTouch) {
+    // A picture over the button that closes itself when touched, as a banner does.
+    Node* cover = Node::create();
+    scene->addChild(cover, 1);
+    EventListenerTouchOneByOne* listener = blocker(cover);
+    int began = 0;
+    listener->onTouchBegan = [&](Touch*, Event*) {
+        ++began;
+        Director::getInstance()->getEventDispatcher()->removeEventListener(listener);
+        return true;
+    };
+    down(360, 640);
+    up(360, 640);
+    EXPECT_EQ(began, 1);
+    EXPECT_TRUE(events.empty());
+    // With the cover gone the button takes the next touch.
+    down(360, 640);
+    up(360, 640);
+    EXPECT_EQ(events, (std::vector<Type>{Type::BEGAN, Type::ENDED}));
+}
+
 TEST_F(TouchTest, ButtonHiddenDuringBeganIsNotAskedAgain) {
     down(360, 640);
     button->setVisible(false);

@@ -119,4 +119,15 @@ TEST_F(StoredEventTest, StartUpLoadsTheStoredEvent) {
     EXPECT_TRUE(logged("strEvent {\"i\":12"));
 }
 
+TEST_F(StoredEventTest, AStoredValueNestedAMillionDeepLoadsAsAnEmptyRecord) {
+    const size_t depth = 1000000;
+    const std::string nested = std::string(depth, '[') + std::string(depth, ']');
+    for (const std::string& stored : {nested, "{\"i\":" + nested + "}"}) {
+        engine::UserDefault::getInstance()->setStringForKey("events", stored);
+        DataGameManager::getInstance()->initEvent();
+        ASSERT_NE(DataGameManager::getInstance()->currentEvent, nullptr);
+        EXPECT_EQ(DataGameManager::getInstance()->currentEvent->getIdEvent(), 0);
+    }
+}
+
 }  // namespace

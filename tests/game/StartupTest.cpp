@@ -7,6 +7,7 @@
 #include <thread>
 
 #include "engine/base/Director.h"
+#include "engine/platform/HttpClient.h"
 #include "engine/platform/UserDefault.h"
 #include "engine/platform/WallClock.h"
 #include "engine/ui/Label.h"
@@ -153,9 +154,12 @@ protected:
         return requests;
     }
 
-    // Pumps frames until `count` requests arrived (at most two seconds).
+    // Pumps frames until `count` requests arrived and every answer has been
+    // handled (at most two seconds).
     void waitFor(size_t count) {
-        for (int i = 0; i < 200 && received().size() < count; ++i) {
+        for (int i = 0; i < 200 && (received().size() < count ||
+                                    engine::HttpClient::getInstance()->getPendingCount() > 0);
+             ++i) {
             frames(1);
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
         }
@@ -170,7 +174,8 @@ TEST_F(PromotionRequestTest, ConfigurationRequestCarriesTheProfile) {
     engine::UserDefault::getInstance()->setStringForKey("email", "player one&co");
     launch();
     waitFor(1);
-    ASSERT_EQ(received().size(), 1u);
+    // The configuration first; the house-ad request its answer leads to follows.
+    ASSERT_GE(received().size(), 1u);
     const std::string request = received()[0];
     EXPECT_EQ(request.rfind("/Promoly/processRequest.php?", 0), 0u);
     for (const char* part : {"cmd=0&", "typeos=1&", "version=3.3&", "package=studio.tb.zodivarizo&",
@@ -182,22 +187,23 @@ TEST_F(PromotionRequestTest, ConfigurationRequestCarriesTheProfile) {
 
 TEST_F(PromotionRequestTest, ExitReportIsSentBeforeAnyInterstitialRequestAndNeverAfter) {
     GameApplication* app = launch();
-    waitFor(1);
+    // The configuration, and the house-ad request that its empty answer leads to.
+    waitFor(2);
     // The menu built at launch asked for an interstitial already.
     EXPECT_TRUE(Promoly::GI()->isInterstitialRequested);
     Promoly::GI()->isInterstitialRequested = false;
     app->applicationDidEnterBackground();
     app->applicationWillEnterForeground();
-    waitFor(2);
-    ASSERT_EQ(received().size(), 2u);
-    EXPECT_NE(received()[1].find("cmd=6&"), std::string::npos);
-    EXPECT_NE(received()[1].find("typeos=1&"), std::string::npos);
+    waitFor(3);
+    ASSERT_EQ(received().size(), 3u);
+    EXPECT_NE(received()[2].find("cmd=6&"), std::string::npos);
+    EXPECT_NE(received()[2].find("typeos=1&"), std::string::npos);
 
     Promoly::GI()->showAdmob(1, true);
     app->applicationDidEnterBackground();
     app->applicationWillEnterForeground();
-    waitFor(3);
-    EXPECT_EQ(received().size(), 2u);
+    waitFor(4);
+    EXPECT_EQ(received().size(), 3u);
 }
 
 }  // namespace

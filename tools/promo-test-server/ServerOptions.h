@@ -1,6 +1,8 @@
 #pragma once
 
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace promoserver {
 
@@ -9,6 +11,7 @@ namespace promoserver {
 //   --fixtures DIR  the fixture folder (default: the repository's default set)
 //   --log FILE      one line per request: its path and query
 //   --host HOST     only 127.0.0.1 is accepted
+//   --fault ROUTE=KIND  makes a route fail (repeatable; see PromoServer)
 //   --help
 class ServerOptions {
 public:
@@ -18,6 +21,8 @@ public:
     int port() const { return port_; }
     const std::string& fixtures() const { return fixtures_; }
     const std::string& logFile() const { return logFile_; }
+    // (route, fault name) pairs, in the order given; the names are known ones.
+    const std::vector<std::pair<std::string, std::string>>& faults() const { return faults_; }
     bool helpRequested() const { return help_; }
     const std::string& error() const { return error_; }
     static const char* usage();
@@ -25,10 +30,12 @@ public:
 private:
     bool fail(const std::string& message);
     bool parsePort(const std::string& text);
+    bool parseFault(const std::string& text);
 
     int port_ = 0;
     std::string fixtures_ = PROMO_DEFAULT_FIXTURES;
     std::string logFile_;
+    std::vector<std::pair<std::string, std::string>> faults_;
     bool help_ = false;
     std::string error_;
 };

@@ -47,6 +47,7 @@ int main(int argc, char** argv) {
 
     const sigset_t stopSignals = blockStopSignals();
     PromoServer server(FixtureFolder(options.fixtures()), log);
+    for (const auto& [route, kind] : options.faults()) server.setFault(route, *PromoServer::faultNamed(kind));
     const int port = server.bind(options.port());
     if (port < 0) {
         std::fprintf(stderr, "promo-test-server: cannot listen on 127.0.0.1:%d\n", options.port());

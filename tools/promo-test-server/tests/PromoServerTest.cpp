@@ -77,6 +77,8 @@ public:
     }
     httplib::Result get(const std::string& target) { return client_->Get(target.c_str()); }
     std::string baseUrl() const { return server_.baseUrl(); }
+    PromoServer& server() { return server_; }
+    httplib::Client& client() { return *client_; }
 
 private:
     RequestLog log_;
@@ -192,6 +194,51 @@ TEST_F(PromoTestServer, LogsEveryRequestInArrivalOrder) {
     EXPECT_EQ(readLines(logFile_), targets);
 }
 
+TEST_F(PromoTestServer, FaultsFailTheirRouteOnly) {
+    struct Case {
+        const char* route;
+        PromoServer::Fault fault;
+        const char* target;
+        const char* failure;  // how the client sees it
+    };
+    const char* config = "/Promoly/processRequest.php?cmd=0&user=u";
+    const Case cases[] = {
+        {"cmd0", PromoServer::Fault::Refuse, config, "refused"},
+        {"cmd0", PromoServer::Fault::Stall, config, "no answer"},
+        {"event", PromoServer::Fault::Truncated, "/Promoly/getEvent.php?idEvent=1&orientation=ver",
+         "cut short"},
+        {"house_ad.jpg", PromoServer::Fault::Oversized, "/house_ad.jpg", "oversized"},
+        {"cmd1", PromoServer::Fault::Garbage, "/Promoly/processRequest.php?cmd=1&idapp=x", "garbage"},
+    };
+    RunningServer server(kDefaultFixtures, logFile_);
+    server.client().set_read_timeout(std::chrono::milliseconds(300));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.failure);
+        server.server().clearFaults();
+        server.server().setFault(c.route, c.fault);
+        httplib::Result result = server.get(c.target);
+        const std::string failure = c.failure;
+        if (failure == "refused") {
+            ASSERT_TRUE(result);
+            EXPECT_EQ(result->status, 302);
+            const std::string location = result->get_header_value("Location");
+            httplib::Client elsewhere(location.substr(0, location.rfind('/')));
+            EXPECT_FALSE(elsewhere.Get("/refused"));
+        } else if (failure == "no answer" || failure == "cut short") {
+            EXPECT_FALSE(result);
+        } else if (failure == "oversized") {
+            ASSERT_TRUE(result);
+            EXPECT_EQ(result->body.size(), PromoServer::kOversizedBytes);
+        } else {
+            ASSERT_TRUE(result);
+            EXPECT_EQ(result->status, 200);
+            EXPECT_EQ(result->body.find('{'), std::string::npos);
+        }
+        // Every other route still answers.
+        EXPECT_EQ(server.get("/Promoly/processRequest.php?cmd=6&user=u&typeos=1")->status, 200);
+    }
+}
+
 struct OptionsCase {
     std::vector<const char*> arguments;
     bool ok;
@@ -215,6 +262,10 @@ TEST(PromoTestServerOptions, ParsesTheCommandLine) {
         {{"--port"}, false, 0, "", ""},
         {{"--host", "0.0.0.0"}, false, 0, "", ""},
         {{"--verbose"}, false, 0, "", ""},
+        {{"--fault", "cmd0=stall", "--fault", "house_ad.jpg=garbage"}, true, 0, PROMO_DEFAULT_FIXTURES, ""},
+        {{"--fault", "cmd0"}, false, 0, "", ""},
+        {{"--fault", "=stall"}, false, 0, "", ""},
+        {{"--fault", "cmd0=explode"}, false, 0, "", ""},
     };
     for (const OptionsCase& c : cases) {
         std::vector<const char*> argv = {"promo-test-server"};
