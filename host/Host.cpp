@@ -9,6 +9,7 @@
 #include "engine/base/View.h"
 #include "engine/media/AudioEngine.h"
 #include "engine/platform/Log.h"
+#include "engine/platform/UserDefault.h"
 
 using engine::Director;
 
@@ -39,6 +40,8 @@ void Host::enterBackground() {
     // A phone's engine pauses the music of an app it sends away.
     engine::AudioEngine::pauseBackgroundMusic();
     app_.applicationDidEnterBackground();
+    // The app may never come back: the store's main file gets every value.
+    engine::UserDefault::getInstance()->suspend();
 }
 
 void Host::enterForeground() {

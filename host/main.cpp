@@ -12,10 +12,12 @@
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Random.h"
+#include "engine/platform/UserDefault.h"
 #include "host/AppFactory.h"
 #include "host/EngineCommands.h"
 #include "host/HeadlessHost.h"
 #include "host/HostOptions.h"
+#include "host/HostPreflight.h"
 #include "host/PluginCommands.h"
 #include "host/ScriptCommands.h"
 #include "host/ScriptRunner.h"
@@ -77,6 +79,7 @@ int run(const HostOptions& options) {
         return kLaunchFailed;
     }
     const int status = play(*host, options);
+    engine::UserDefault::getInstance()->suspend();
     host.reset();
     engine::Director::getInstance()->reset();
     engine::TextureCache::getInstance()->removeAllTextures();
@@ -96,6 +99,11 @@ int main(int argc, char** argv) {
     if (options.help) {
         std::fputs(HostOptions::usage().c_str(), stdout);
         return 0;
+    }
+    const std::string refusal = HostPreflight::refusal(options);
+    if (!refusal.empty()) {
+        std::fprintf(stderr, "quorro-mindrung: %s\n", refusal.c_str());
+        return ScriptRunner::kFailed;
     }
     return run(options);
 }

@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -22,6 +23,31 @@ std::string withSlash(std::string folder) {
 bool isRegularFile(const std::string& path) {
     std::error_code ec;
     return fs::is_regular_file(path, ec);
+}
+
+bool exists(const std::string& path) {
+    std::error_code ec;
+    return fs::exists(fs::symlink_status(path, ec));
+}
+
+std::string utcStamp() {
+    const std::time_t now = std::time(nullptr);
+    std::tm utc{};
+    gmtime_r(&now, &utc);
+    char stamp[32];
+    std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &utc);
+    return stamp;
+}
+
+// A dated name beside `path` that neither the file nor its companions use yet.
+std::string freeDatedName(const std::string& path, const std::vector<std::string>& companions) {
+    const std::string base = path + ".damaged-" + utcStamp();
+    for (int n = 1;; ++n) {
+        const std::string candidate = n == 1 ? base : base + "-" + std::to_string(n);
+        bool taken = exists(candidate);
+        for (const std::string& suffix : companions) taken = taken || exists(candidate + suffix);
+        if (!taken) return candidate;
+    }
 }
 }  // namespace
 
@@ -93,6 +119,22 @@ bool FileUtils::renameFile(const std::string& from, const std::string& to) const
     if (std::rename(from.c_str(), to.c_str()) == 0) return true;
     Log::print("FileUtils: cannot rename %s to %s", from.c_str(), to.c_str());
     return false;
+}
+
+std::string FileUtils::keepAside(const std::string& fullPath,
+                                 const std::vector<std::string>& companions) const {
+    const std::string kept = freeDatedName(fullPath, companions);
+    if (std::rename(fullPath.c_str(), kept.c_str()) != 0) {
+        Log::print("FileUtils: cannot move %s aside", fullPath.c_str());
+        return "";
+    }
+    for (const std::string& suffix : companions) {
+        if (exists(fullPath + suffix) &&
+            std::rename((fullPath + suffix).c_str(), (kept + suffix).c_str()) != 0) {
+            Log::print("FileUtils: cannot move %s aside", (fullPath + suffix).c_str());
+        }
+    }
+    return kept;
 }
 
 void FileUtils::setWritablePath(const std::string& folder) {

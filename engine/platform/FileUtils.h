@@ -29,6 +29,13 @@ public:
     [[nodiscard]] bool removeFile(const std::string& fullPath) const;
     // Moves a file over `to` in one step (same folder); false (logged) on failure.
     [[nodiscard]] bool renameFile(const std::string& from, const std::string& to) const;
+    // Moves a damaged file out of the way under a dated name
+    // (NAME.damaged-YYYYMMDD-HHMMSS, with -2, -3... when taken), together with
+    // its companions (NAME + each suffix, such as "-wal"), which keep their
+    // suffix after the new name. Returns the new path, or "" (logged) when the
+    // file cannot be moved.
+    [[nodiscard]] std::string keepAside(const std::string& fullPath,
+                                        const std::vector<std::string>& companions = {}) const;
 
     void setWritablePath(const std::string& folder);  // creates it when missing
     [[nodiscard]] const std::string& getWritablePath() const { return writablePath_; }

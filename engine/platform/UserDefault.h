@@ -12,13 +12,27 @@ namespace engine {
 // writable folder. Every set is a committed transaction on a journal synced to
 // disk before the call returns, so a crash or a kill never loses or corrupts a
 // write that returned. Reads of a missing key (or of a value that does not
-// parse as the type asked) return the default given.
+// parse as the type asked) return the default given; a failed write is logged
+// with SQLite's error text.
+//
+// The store keeps its own last good copy ("UserDefault.sqlite.snapshot"). A
+// store that is not a database or fails SQLite's quick check when it opens is
+// moved aside under a dated name, never deleted, and the snapshot takes its
+// place; only without a good snapshot does the store start empty.
 class UserDefault {
 public:
     static UserDefault* getInstance();
-    // Closes the store; the next getInstance opens it again in the current
-    // writable folder (tests give every case its own folder).
+    // Closes the store (see suspend); the next getInstance opens it again in
+    // the current writable folder (tests give every case its own folder).
     static void destroyInstance();
+
+    // Refreshes the snapshot with a consistent copy taken by SQLite's backup
+    // API; the game calls it after a payout.
+    void saveSnapshot();
+    // Snapshots, checkpoints and closes the store so that the main file holds
+    // every value; the platform calls it when the app goes to the background
+    // and when it exits. The next read or write opens the store again.
+    void suspend();
 
     bool getBoolForKey(const char* key, bool defaultValue = false);
     int getIntegerForKey(const char* key, int defaultValue = 0);
@@ -36,15 +50,26 @@ public:
     // Every key with its stored text, sorted by key.
     std::vector<std::pair<std::string, std::string>> entries();
     [[nodiscard]] const std::string& getFilePath() const { return path_; }
+    [[nodiscard]] std::string getSnapshotPath() const { return path_ + ".snapshot"; }
 
 private:
-    UserDefault() = default;
+    enum class OpenResult { kOpen, kDamaged, kFailed };
+
+    UserDefault();
     ~UserDefault();
+    // Opens the store on first use after construction or suspend; a store
+    // that failed to open is not retried until the next suspend.
+    bool ensureOpen();
     bool open();
+    OpenResult openChecked();
+    void closeDatabase();
+    bool restoreSnapshot();
+    bool execute(const char* sql, const char* what);
     bool read(const char* key, std::string& value);
     void write(const char* key, const std::string& value);
 
     sqlite3* db_ = nullptr;
+    bool openFailed_ = false;
     std::string path_;
 };
 

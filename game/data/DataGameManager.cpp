@@ -11,6 +11,7 @@
 #include "engine/platform/Random.h"
 #include "engine/platform/UserDefault.h"
 #include "game/app/MakerLinks.h"
+#include "game/data/BankParams.h"
 #include "game/data/DataSubjectManager.h"
 #include "game/data/PushedQuestions.h"
 #include "game/data/QuestionRowReader.h"
@@ -27,6 +28,9 @@ namespace {
 constexpr int kLevels = 15;
 constexpr const char* kLevelParamsFile = "dblevel_param.json";
 constexpr const char* kLevelBankFile = "DB_Anh.sqlite";
+// Draws of one level before it is given up; each failed one checks the bank.
+constexpr int kDrawAttempts = 8;
+
 }  // namespace
 
 DataGameManager* DataGameManager::getInstance() {
@@ -66,43 +70,103 @@ std::string DataGameManager::getPackageInstall() { return packageInstall; }
 void DataGameManager::setPackageInstall(std::string value) { packageInstall = std::move(value); }
 
 bool DataGameManager::parse(const char* bytes, size_t length) {
-    levelParams.Parse(bytes, length);
-    return !levelParams.HasParseError();
+    return BankParams::parse(levelParams, bytes, length);
 }
 
 void DataGameManager::loadLevelParams() {
     std::vector<uint8_t> bytes = FileUtils::getInstance()->getDataFromFile(kLevelParamsFile);
-    if (!parse(reinterpret_cast<const char*>(bytes.data()), bytes.size()) || !levelParams.IsArray()) return;
-    Log::print("size datagamemanager %d", static_cast<int>(levelParams.Size()));
-    for (rapidjson::SizeType k = 0; k < levelParams.Size() && k < kLevels; ++k) {
-        const int value = levelParams[k].IsInt() ? levelParams[k].GetInt() : 0;
-        levelQuestionCount[k] = value;
-        Log::print("level %d has %d", static_cast<int>(k), value);
+    if (!parse(reinterpret_cast<const char*>(bytes.data()), bytes.size())) {
+        Log::print("%s is missing or not JSON; no level row counts", kLevelParamsFile);
+        return;
     }
+    const std::vector<int> counts = BankParams::counts(levelParams, kLevels);
+    std::copy(counts.begin(), counts.end(), levelQuestionCount.begin());
+}
+
+std::string DataGameManager::levelBankPath() const {
+    return FileUtils::getInstance()->getWritablePath() + kLevelBankFile;
 }
 
 void DataGameManager::openLevelBank() {
     FileUtils* files = FileUtils::getInstance();
-    const std::string workingCopy = files->getWritablePath() + kLevelBankFile;
-    if (!files->isFileExist(workingCopy)) {
+    if (!files->isFileExist(levelBankPath())) {
         std::vector<uint8_t> bytes = files->getDataFromFile(kLevelBankFile);
         // Without a shipped bank no working copy is made: an empty one would
-        // stand in for the real bank for good, since a working copy is never
-        // replaced.
-        if (!bytes.empty() && !files->writeDataToFile(bytes, workingCopy)) {
-            Log::print("cannot write the working copy %s", workingCopy.c_str());
+        // stand in for the real bank.
+        if (!bytes.empty() && !files->writeDataToFile(bytes, levelBankPath())) {
+            Log::print("cannot write the working copy %s", levelBankPath().c_str());
         }
     }
+    if (!openWorkingCopy() || !isLevelBankSound()) replaceLevelBank();
+}
+
+bool DataGameManager::openWorkingCopy() {
+    const std::string workingCopy = levelBankPath();
     if (sqlite3_open_v2(workingCopy.c_str(), &database, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) {
         sqlite3_close(database);
         database = nullptr;
         isDatabaseError = true;
         Log::print("Error Open Sqlite %s", workingCopy.c_str());
-        return;
+        return false;
     }
     isDatabaseError = false;
     rowReader = std::make_unique<QuestionRowReader>(database);
     Log::print("Success Open Sqlite %s", workingCopy.c_str());
+    return true;
+}
+
+// Fifteen look-ups of an indexed maximum: the cost does not grow with the bank.
+bool DataGameManager::isLevelBankSound() {
+    if (!database) return false;
+    for (int level = 1; level <= kLevels; ++level) {
+        char sql[64];
+        std::snprintf(sql, sizeof sql, "select max(_id) from Questions%d", level);
+        sqlite3_stmt* stmt = nullptr;
+        int largest = -1;
+        if (sqlite3_prepare_v2(database, sql, -1, &stmt, nullptr) == SQLITE_OK &&
+            sqlite3_step(stmt) == SQLITE_ROW && sqlite3_column_type(stmt, 0) == SQLITE_INTEGER) {
+            largest = sqlite3_column_int(stmt, 0);
+        }
+        const bool sound = largest >= levelQuestionCount[level - 1] && largest >= 1;
+        if (!sound) {
+            Log::print("Level bank check: Questions%d has largest _id %d for %d rows counted (%s)", level,
+                       largest, levelQuestionCount[level - 1], sqlite3_errmsg(database));
+        }
+        sqlite3_finalize(stmt);
+        if (!sound) return false;
+    }
+    return true;
+}
+
+// The shipped bank is written beside the working copy and renamed over it, so
+// a kill leaves either the old copy or the new one. Tried once a run: a
+// shipped bank that fails the check as well (or none at all) is not tried
+// again and again.
+void DataGameManager::replaceLevelBank() {
+    if (levelBankReplaceTried) return;
+    levelBankReplaceTried = true;
+    FileUtils* files = FileUtils::getInstance();
+    std::vector<uint8_t> bytes = files->getDataFromFile(kLevelBankFile);
+    if (bytes.empty()) {
+        Log::print("Level bank %s cannot be replaced: no shipped bank", levelBankPath().c_str());
+        return;
+    }
+    rowReader.reset();
+    sqlite3_close(database);
+    database = nullptr;
+    // A journal left by the old copy must not be rolled into the new one.
+    for (const char* suffix : {"-journal", "-wal", "-shm"}) (void)files->removeFile(levelBankPath() + suffix);
+    if (!files->writeDataToFile(bytes, levelBankPath())) {
+        Log::print("Level bank %s could not be replaced", levelBankPath().c_str());
+    } else {
+        Log::print("Level bank %s failed its check and was replaced from the shipped bank",
+                   levelBankPath().c_str());
+    }
+    openWorkingCopy();
+}
+
+void DataGameManager::checkLevelBank() {
+    if (!isLevelBankSound()) replaceLevelBank();
 }
 
 void DataGameManager::initData() {
@@ -139,15 +203,37 @@ void DataGameManager::loadQuestion(int level) {
         Log::print("loadQuestion level %d has no questions", level);
         return;
     }
+    // A row that cannot be read, or has an empty text, is never shown: the
+    // bank is checked (and replaced when it fails) and another row is drawn.
+    for (int attempt = 0; attempt < kDrawAttempts; ++attempt) {
+        if (drawQuestion(level, count)) return;
+        checkLevelBank();
+    }
+    if (!loadFirstReadableRow(level)) Log::print("loadQuestion level %d: no readable row", level);
+}
+
+bool DataGameManager::loadFirstReadableRow(int level) {
+    if (!rowReader) return false;
+    for (int n = 1;; ++n) {
+        switch (rowReader->read(level, n, *questions[level - 1])) {
+            case QuestionRowReader::Result::kRow:
+                return true;
+            case QuestionRowReader::Result::kUnreadable:
+                continue;
+            default:
+                return false;
+        }
+    }
+}
+
+bool DataGameManager::drawQuestion(int level, int count) {
     const int n = engine::Random::random(1, count);
     char sql[64];
     std::snprintf(sql, sizeof sql, "select * from Questions%d", level);
     Log::print("loadQuestion sql file %s", sql);
-    if (!rowReader || !rowReader->ready(level)) return;
+    if (!rowReader || !rowReader->ready(level)) return false;
     Log::print("Success Prepare sql file");
-    // Only a row that exists is loaded; a count beyond the table keeps the
-    // slot's previous question.
-    rowReader->read(level, n, *questions[level - 1]);
+    return rowReader->read(level, n, *questions[level - 1]) == QuestionRowReader::Result::kRow;
 }
 
 void DataGameManager::loadGroupQuestion() {

@@ -85,10 +85,22 @@ public:
 private:
     DataGameManager();
     void loadLevelParams();
+    std::string levelBankPath() const;
     void openLevelBank();
+    bool openWorkingCopy();
+    // True when every level table reaches its row count.
+    bool isLevelBankSound();
+    // Replaces a failing working copy from the shipped bank and reopens it.
+    void replaceLevelBank();
+    void checkLevelBank();
+    // One draw of `level` into its slot; false when the row cannot be read.
+    bool drawQuestion(int level, int count);
+    // The first row of the level's table that can be read, when draws failed.
+    bool loadFirstReadableRow(int level);
     void generateIdentity();
 
     std::unique_ptr<QuestionRowReader> rowReader;
+    bool levelBankReplaceTried = false;
     int32_t idEvent = -1;
     int32_t showAd = 0;
     std::string linkWeb;

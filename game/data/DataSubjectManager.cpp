@@ -9,6 +9,7 @@
 #include "engine/platform/Log.h"
 #include "engine/platform/Random.h"
 #include "engine/platform/UserDefault.h"
+#include "game/data/BankParams.h"
 #include "game/data/Question.h"
 #include "game/data/SubjectTable.h"
 
@@ -61,8 +62,7 @@ void DataSubjectManager::openBank() {
 }
 
 bool DataSubjectManager::parse(const char* bytes, size_t length) {
-    subjectParams.Parse<rapidjson::kParseIterativeFlag>(bytes, length);
-    return !subjectParams.HasParseError();
+    return BankParams::parse(subjectParams, bytes, length);
 }
 
 void DataSubjectManager::loadParams() {

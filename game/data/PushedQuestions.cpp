@@ -20,10 +20,17 @@ bool readEntry(const rapidjson::Value& element, PushedQuestions::Entry& entry) {
 std::vector<PushedQuestions::Entry> PushedQuestions::parse(const std::string& json) {
     std::vector<Entry> entries;
     rapidjson::Document doc;
-    doc.Parse(json.c_str(), json.size());
-    if (doc.HasParseError() || !doc.IsObject()) return entries;
+    // Iterative: a deeply nested document cannot exhaust the stack.
+    doc.Parse<rapidjson::kParseIterativeFlag>(json.c_str(), json.size());
+    if (doc.HasParseError() || !doc.IsObject()) {
+        engine::Log::print("pushed questions skipped: not a JSON object");
+        return entries;
+    }
     auto arr = doc.FindMember("arr");
-    if (arr == doc.MemberEnd() || !arr->value.IsArray()) return entries;
+    if (arr == doc.MemberEnd() || !arr->value.IsArray()) {
+        engine::Log::print("pushed questions skipped: no \"arr\" array");
+        return entries;
+    }
     for (rapidjson::SizeType n = 0; n < arr->value.Size(); ++n) {
         Entry entry;
         if (readEntry(arr->value[n], entry)) {

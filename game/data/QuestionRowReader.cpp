@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 
 #include <cstdio>
+#include <utility>
 
 #include "engine/platform/Log.h"
 #include "game/data/Question.h"
@@ -86,8 +87,18 @@ QuestionRowReader::Result QuestionRowReader::step(sqlite3_stmt* stmt, Question& 
         engine::Log::print("error: %s!", sqlite3_errmsg(database));
         return Result::kError;
     }
-    out.setTrueAns(sqlite3_column_int(stmt, 6));
-    out.loadData(columnText(stmt, 1), columnText(stmt, 2), columnText(stmt, 3), columnText(stmt, 4),
+    const int trueAns = sqlite3_column_int(stmt, 6);
+    Question row;
+    row.loadData(columnText(stmt, 1), columnText(stmt, 2), columnText(stmt, 3), columnText(stmt, 4),
                  columnText(stmt, 5));
+    const bool readable = trueAns >= 1 && trueAns <= 4 && !row.getQuestion().empty() &&
+                          !row.getAnsA().empty() && !row.getAnsB().empty() && !row.getAnsC().empty() &&
+                          !row.getAnsD().empty();
+    if (!readable) {
+        engine::Log::print("loadQuestion: a row has an empty text or no right answer 1..4; drawing again");
+        return Result::kUnreadable;
+    }
+    row.setTrueAns(trueAns);
+    out = std::move(row);
     return Result::kRow;
 }

@@ -26,10 +26,11 @@ public:
     // first use; a failure is logged).
     bool ready(int level);
 
-    enum class Result { kRow, kNoRow, kError };
-    // Loads row n (1-based) of level `level` (1..15) into `out`. kNoRow: the
-    // table has fewer than n rows, and `out` is left as it was; kError: SQLite
-    // failed (its message is logged), `out` is left as it was.
+    enum class Result { kRow, kNoRow, kUnreadable, kError };
+    // Loads row n (1-based) of level `level` (1..15) into `out`. Otherwise
+    // `out` is left as it was: kNoRow, the table has fewer than n rows;
+    // kUnreadable, the row has an empty text or no right answer 1..4, which no
+    // player could win (logged); kError, SQLite failed (its message logged).
     Result read(int level, int n, Question& out);
 
 private:

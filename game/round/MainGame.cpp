@@ -589,6 +589,7 @@ void MainGame::showDialogFinGame() {
                                 store->getIntegerForKey(StoreKeys::kFinishedRounds, 0) + 1);
     }
     plugins::Plugins::gameServices().submitScore(Leaderboard::kName, money + moneyWon);
+    store->saveSnapshot();
     resultDialog->setContentText(resultText());
     resultDialog->show();
     RoundSounds::play(RoundSounds::kClaps);

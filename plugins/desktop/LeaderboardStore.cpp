@@ -30,21 +30,28 @@ bool LeaderboardStore::submit(const std::string& name, long score) {
 void LeaderboardStore::load() {
     engine::FileUtils* files = engine::FileUtils::getInstance();
     if (!files->isFileExist(path_)) return;
-    const std::string text = files->getStringFromFile(path_);
-    rapidjson::Document document;
-    document.Parse(text.c_str(), text.size());
-    if (document.HasParseError() || !document.IsObject()) {
-        engine::Log::print("Leaderboards: %s is not a JSON object; starting empty", path_.c_str());
-        return;
+    if (!parse(files->getStringFromFile(path_), best_)) {
+        // Kept for whoever wants to look at it; the next submission starts a new file.
+        const std::string kept = files->keepAside(path_);
+        engine::Log::print("Leaderboards: %s is not a JSON object; starting empty (kept as %s)",
+                           path_.c_str(), kept.c_str());
     }
+}
+
+bool LeaderboardStore::parse(const std::string& text, std::map<std::string, long>& best) {
+    rapidjson::Document document;
+    // Iterative: a deeply nested file cannot exhaust the stack.
+    document.Parse<rapidjson::kParseIterativeFlag>(text.c_str(), text.size());
+    if (document.HasParseError() || !document.IsObject()) return false;
     for (const auto& member : document.GetObject()) {
         if (!member.value.IsInt64()) {
             engine::Log::print("Leaderboards: score of \"%s\" is not an integer; skipped",
                                member.name.GetString());
             continue;
         }
-        best_[member.name.GetString()] = static_cast<long>(member.value.GetInt64());
+        best[member.name.GetString()] = static_cast<long>(member.value.GetInt64());
     }
+    return true;
 }
 
 void LeaderboardStore::save() const {

@@ -450,4 +450,100 @@ TEST_F(HostTest, TheAppVisitsTheBackgroundAndComesBack) {
     EXPECT_LT(away, back);
 }
 
+// The built assets with a level bank of one row a level, whose right answer
+// is A: a scripted round then wins 200 whatever the shipped content is.
+std::string assetsWhereAWins(const fs::path& work) {
+    const fs::path assets = work / "assets";
+    fs::create_directories(assets);
+    for (const auto& entry : fs::directory_iterator(QM_ASSETS_DIR)) {
+        const std::string name = entry.path().filename().string();
+        if (name != "DB_Anh.sqlite" && name != "dblevel_param.json")
+            fs::create_symlink(entry.path(), assets / name);
+    }
+    testsupport::FixtureBanks::writeLevelBank(assets.string(), std::vector<int>(15, 1));
+    return assets.string();
+}
+
+// Starts a round, answers A, walks away after the second question shows and
+// lists the store.
+const char* const kWinTwoHundred =
+    "wait 0.3\n"
+    "tap 360 660\n"
+    "wait 3\n"
+    "tap 360 460\n"
+    "wait 6\n"
+    "tap 640 820\n"
+    "wait 0.3\n"
+    "tap-text Yes\n"
+    "wait 0.8\n"
+    "dump-store\n";
+
+std::vector<std::string> damagedCopies(const fs::path& folder) {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder)) {
+        const std::string name = entry.path().filename().string();
+        if (name.rfind("UserDefault.sqlite.damaged-", 0) == 0) names.push_back(name);
+    }
+    return names;
+}
+
+TEST_F(HostTest, ADamagedStoreIsRestoredFromItsLastGoodCopyAndKeptAside) {
+    const std::string assets = "--seed 7 --ads rewarded,banner --assets '" + assetsWhereAWins(work_) + "'";
+    HostRun run = host(assets, kWinTwoHundred);
+    ASSERT_EQ(run.status, 0) << run.err;
+    ASSERT_NE(run.out.find("\nscore=200\n"), std::string::npos) << run.out;
+
+    std::ofstream(work_ / "data/UserDefault.sqlite", std::ios::binary | std::ios::trunc)
+        << std::string(4096, 'Z');
+    run = host(assets, kWinTwoHundred);
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_NE(run.err.find("UserDefault.sqlite is damaged; it is kept as "), std::string::npos) << run.err;
+    EXPECT_NE(run.out.find("\nscore=400\n"), std::string::npos) << run.out;
+
+    run = host(assets, "dump-store\n");
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_NE(run.out.find("\nscore=400\n"), std::string::npos) << run.out;
+    const std::vector<std::string> kept = damagedCopies(work_ / "data");
+    ASSERT_EQ(kept.size(), 1u);
+    EXPECT_EQ(readFile(work_ / "data" / kept[0]), std::string(4096, 'Z'));
+}
+
+TEST_F(HostTest, ALevelBankCutInHalfIsReplacedAndTheRoundShowsRealQuestions) {
+    const std::string assets = "--seed 7 --ads rewarded,banner --assets '" + assetsWhereAWins(work_) + "'";
+    ASSERT_EQ(host(assets).status, 0);
+    const fs::path copy = work_ / "data/DB_Anh.sqlite";
+    const auto size = fs::file_size(copy);
+    fs::resize_file(copy, size / 2);
+    const HostRun run = host(assets, "wait 0.3\ntap 360 660\nwait 3\ndump-scene\n");
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_NE(run.err.find("failed its check and was replaced from the shipped bank"), std::string::npos)
+        << run.err;
+    EXPECT_NE(run.out.find("\"L1 Q1\""), std::string::npos) << run.out;
+    EXPECT_EQ(fs::file_size(copy), size);
+}
+
+TEST_F(HostTest, UnusableFoldersAndScriptsStopTheHostBeforeItStarts) {
+    std::ofstream(work_ / "plain") << "a file";
+    fs::create_directories(work_ / "empty");
+    struct Case {
+        const char* arguments;
+        const char* error;
+    };
+    const Case cases[] = {
+        {"--assets nowhere", "--assets: \"nowhere\" holds no game resources"},
+        {"--assets empty", "--assets: \"empty\" holds no game resources"},
+        {"--data plain", "--data: cannot create or write the data folder \"plain\""},
+        {"--data plain/below", "--data: cannot create or write the data folder \"plain/below\""},
+        {"--data /proc", "--data: cannot create or write the data folder \"/proc\""},
+        {"--script empty", "cannot read the script \"empty\": it is a folder"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.arguments);
+        const HostRun run = host(c.arguments);
+        EXPECT_EQ(run.status, 2);
+        EXPECT_NE(run.err.find(std::string("quorro-mindrung: ") + c.error), std::string::npos) << run.err;
+        EXPECT_EQ(run.err.find("native entry"), std::string::npos) << "the game started";
+    }
+}
+
 }  // namespace

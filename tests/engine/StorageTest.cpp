@@ -1,13 +1,18 @@
 // The persistent key-value store and the shared random engine.
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sqlite3.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <functional>
 #include <set>
 #include <string>
 
+#include "engine/platform/FileUtils.h"
 #include "engine/platform/Random.h"
 #include "engine/platform/UserDefault.h"
 #include "tests/support/EngineTest.h"
@@ -92,6 +97,157 @@ TEST_F(StorageTest, KillDuringAStreamOfWritesLosesNothingThatReturned) {
     std::string mirror = UserDefault::getInstance()->getStringForKey("mirror", "?");
     EXPECT_TRUE(mirror.size() == static_cast<size_t>(stored % 97) ||
                 mirror.size() == static_cast<size_t>((stored - 1) % 97));
+}
+
+namespace fs = std::filesystem;
+
+class DamagedStoreTest : public testsupport::EngineTest {
+public:
+    std::string store() const { return dataDir() + "UserDefault.sqlite"; }
+    std::string snapshot() const { return store() + ".snapshot"; }
+
+    // Files of the data folder moved aside as damaged.
+    std::vector<std::string> keptAside() const {
+        std::vector<std::string> kept;
+        for (const auto& entry : fs::directory_iterator(dataDir())) {
+            const std::string name = entry.path().filename().string();
+            if (name.rfind("UserDefault.sqlite.damaged-", 0) == 0) kept.push_back(name);
+        }
+        return kept;
+    }
+
+    static void overwrite(const std::string& path, const std::string& bytes) {
+        std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
+    }
+    static void cutInHalf(const std::string& path) { fs::resize_file(path, fs::file_size(path) / 2); }
+
+    // A store holding "score" and enough other values to span several pages.
+    void fillStore(int score) {
+        UserDefault* defaults = UserDefault::getInstance();
+        for (int i = 0; i < 200; ++i)
+            defaults->setStringForKey(("key" + std::to_string(i)).c_str(), std::string(100, 'v'));
+        defaults->setIntegerForKey("score", score);
+    }
+};
+
+TEST_F(DamagedStoreTest, ADamagedStoreIsKeptAsideAndRestoredFromItsSnapshot) {
+    struct Case {
+        const char* name;
+        std::function<void(DamagedStoreTest&)> damage;
+        int score;  // what the store holds after the next open
+        const char* logLine;
+    };
+    const std::vector<Case> cases = {
+        {"store overwritten with garbage",
+         [](DamagedStoreTest& t) { overwrite(t.store(), std::string(8192, '\x5a')); }, 200,
+         "restored from its last good copy"},
+        {"store cut in half", [](DamagedStoreTest& t) { cutInHalf(t.store()); }, 200,
+         "restored from its last good copy"},
+        {"store and snapshot garbage",
+         [](DamagedStoreTest& t) {
+             overwrite(t.store(), "garbage garbage garbage");
+             overwrite(t.snapshot(), "garbage garbage garbage");
+         },
+         0, "is damaged too"},
+        {"store garbage, no snapshot",
+         [](DamagedStoreTest& t) {
+             overwrite(t.store(), "garbage garbage garbage");
+             fs::remove(t.snapshot());
+         },
+         0, "starting with an empty store"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const auto& entry : fs::directory_iterator(dataDir())) fs::remove(entry.path());
+        fillStore(200);
+        UserDefault::destroyInstance();
+        c.damage(*this);
+        EXPECT_EQ(UserDefault::getInstance()->getIntegerForKey("score", 0), c.score);
+        EXPECT_TRUE(
+            logged("UserDefault: " + store() + " is damaged; it is kept as " + store() + ".damaged-"));
+        EXPECT_TRUE(logged(c.logLine));
+        EXPECT_EQ(keptAside().size(), 1u);
+        // The store works again and keeps what is written to it.
+        UserDefault::getInstance()->setIntegerForKey("score", c.score + 500);
+        UserDefault::destroyInstance();
+        EXPECT_EQ(UserDefault::getInstance()->getIntegerForKey("score", 0), c.score + 500);
+        UserDefault::destroyInstance();
+    }
+}
+
+TEST_F(DamagedStoreTest, ADamagedStoreLosesOnlyWhatCameAfterTheLastSnapshot) {
+    UserDefault::destroyInstance();
+    pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        UserDefault* defaults = UserDefault::getInstance();
+        defaults->setIntegerForKey("score", 200);
+        defaults->saveSnapshot();
+        defaults->setIntegerForKey("score", 1200);
+        _exit(0);  // dies without closing the store
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status));
+    // The journal still held the last write; both are lost with the damage.
+    overwrite(store(), std::string(8192, '\x5a'));
+    fs::remove(store() + "-wal");
+    EXPECT_EQ(UserDefault::getInstance()->getIntegerForKey("score", 0), 200);
+}
+
+TEST_F(DamagedStoreTest, AJournalCutInHalfLosesAtMostWhatCameAfterTheLastSuspend) {
+    UserDefault::destroyInstance();
+    pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        UserDefault* defaults = UserDefault::getInstance();
+        defaults->setIntegerForKey("score", 200);
+        defaults->suspend();  // the app went to the background
+        for (int i = 0; i < 50; ++i) defaults->setIntegerForKey("score", 1000 + i);
+        _exit(0);  // killed later, with the journal never checkpointed
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status));
+    const std::string journal = store() + "-wal";
+    ASSERT_TRUE(fs::exists(journal));
+    cutInHalf(journal);
+    const int score = UserDefault::getInstance()->getIntegerForKey("score", 0);
+    EXPECT_TRUE(score == 200 || (score >= 1000 && score < 1050)) << score;
+    EXPECT_TRUE(keptAside().empty());
+}
+
+TEST_F(DamagedStoreTest, SuspendLeavesEveryValueInTheMainFile) {
+    fillStore(150000);
+    UserDefault::getInstance()->suspend();
+    EXPECT_FALSE(fs::exists(store() + "-wal"));
+    // A copy of the main file alone holds the data.
+    fs::create_directories(dataDir() + "copy");
+    fs::copy_file(store(), dataDir() + "copy/UserDefault.sqlite");
+    engine::FileUtils::getInstance()->setWritablePath(dataDir() + "copy");
+    UserDefault::destroyInstance();
+    EXPECT_EQ(UserDefault::getInstance()->getIntegerForKey("score", 0), 150000);
+    // After suspend the store opens again on the next use.
+    engine::FileUtils::getInstance()->setWritablePath(dataDir());
+    UserDefault::destroyInstance();
+    UserDefault::getInstance()->suspend();
+    UserDefault::getInstance()->setIntegerForKey("score", 7);
+    EXPECT_EQ(UserDefault::getInstance()->getIntegerForKey("score", 0), 7);
+}
+
+TEST_F(DamagedStoreTest, ALockedStoreIsLeftAloneAndFailedWritesAreLoggedWithTheReason) {
+    UserDefault::getInstance()->setIntegerForKey("score", 10);
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(store().c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+    UserDefault::getInstance()->setIntegerForKey("score", 20);
+    UserDefault::getInstance()->deleteValueForKey("score");
+    EXPECT_TRUE(logged("UserDefault: cannot store score: database is locked"));
+    EXPECT_TRUE(logged("UserDefault: cannot delete score: database is locked"));
+    sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
+    EXPECT_EQ(UserDefault::getInstance()->getIntegerForKey("score", 0), 10);
+    EXPECT_TRUE(keptAside().empty());
 }
 
 using RandomTest = testsupport::EngineTest;

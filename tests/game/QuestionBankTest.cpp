@@ -1,11 +1,16 @@
 // The level question bank and pushed questions.
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
+#include <functional>
 #include <set>
 
 #include "engine/platform/FileUtils.h"
+#include "engine/platform/Log.h"
+#include "engine/platform/UserDefault.h"
 #include "game/data/DataGameManager.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/FixtureBanks.h"
@@ -20,10 +25,6 @@ protected:
         EngineTest::SetUp();
         banks = dataDir() + "banks";
         engine::FileUtils::getInstance()->setSearchPaths({banks});
-    }
-    void TearDown() override {
-        DataGameManager::destroyInstance();
-        EngineTest::TearDown();
     }
 
     // A data hub opened on a fresh level bank, as at launch.
@@ -145,6 +146,95 @@ TEST_F(QuestionBankTest, MissingFilesAreLoggedAndLoadNothing) {
         // Without a shipped bank no empty working copy is left to shadow a later one.
         EXPECT_EQ(engine::FileUtils::getInstance()->isFileExist(dataDir() + "DB_Anh.sqlite"), c.writeBank);
     }
+}
+
+namespace fs = std::filesystem;
+
+void execOn(const std::string& path, const std::string& sql) {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
+    EXPECT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
+    sqlite3_close(db);
+}
+
+void overwrite(const std::string& path, const std::string& bytes) {
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
+}
+
+// Every level of a round shows a real row of its own table.
+void expectRealRound(DataGameManager* data) {
+    for (auto& q : data->questions) q->loadData("", "", "", "", "");
+    data->loadedQuestionCount = 0;
+    for (int group = 0; group < 3; ++group) data->loadGroupQuestion();
+    for (int level = 1; level <= 15; ++level) {
+        EXPECT_EQ(data->getQuestion(level)->getQuestion().rfind("L" + std::to_string(level) + " Q", 0), 0u)
+            << "level " << level << ": \"" << data->getQuestion(level)->getQuestion() << "\"";
+    }
+}
+
+TEST_F(QuestionBankTest, AWorkingCopyThatFailsItsCheckIsReplacedFromTheShippedBank) {
+    struct Case {
+        const char* name;
+        std::function<void(const std::string& copy)> damage;
+    };
+    const std::vector<Case> cases = {
+        {"empty", [](const std::string& copy) { overwrite(copy, ""); }},
+        {"cut in half", [](const std::string& copy) { fs::resize_file(copy, fs::file_size(copy) / 2); }},
+        {"garbage", [](const std::string& copy) { overwrite(copy, std::string(40000, '\x7f')); }},
+        {"a table dropped", [](const std::string& copy) { execOn(copy, "DROP TABLE Questions9"); }},
+        {"a table emptied", [](const std::string& copy) { execOn(copy, "DELETE FROM Questions15"); }},
+        {"an older release with fewer rows",
+         [this](const std::string& copy) {
+             FixtureBanks::writeLevelBank(dataDir() + "old", std::vector<int>(15, 2));
+             fs::copy_file(dataDir() + "old/DB_Anh.sqlite", copy, fs::copy_options::overwrite_existing);
+         }},
+    };
+    const std::string copy = dataDir() + "DB_Anh.sqlite";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove(copy);
+        levelBank(kFiveEach);
+        DataGameManager::destroyInstance();
+        c.damage(copy);
+        engine::Log::startCapture();
+        DataGameManager* data = DataGameManager::getInstance();
+        EXPECT_TRUE(
+            logged("Level bank " + copy + " failed its check and was replaced from the shipped bank"));
+        EXPECT_FALSE(data->isDatabaseError);
+        expectRealRound(data);
+        DataGameManager::destroyInstance();
+    }
+}
+
+TEST_F(QuestionBankTest, AGoodWorkingCopyIsNotReplaced) {
+    levelBank(kFiveEach);
+    DataGameManager::destroyInstance();
+    engine::Log::startCapture();
+    expectRealRound(DataGameManager::getInstance());
+    EXPECT_FALSE(logged("failed its check"));
+}
+
+TEST_F(QuestionBankTest, ACopyDamagedWhileOpenIsReplacedAtTheNextDraw) {
+    DataGameManager* data = levelBank(kFiveEach);
+    overwrite(dataDir() + "DB_Anh.sqlite", std::string(40000, '\x7f'));
+    expectRealRound(data);
+    EXPECT_TRUE(logged("failed its check and was replaced from the shipped bank"));
+}
+
+TEST_F(QuestionBankTest, RowsWithAnEmptyTextOrNoRightAnswerAreNeverShown) {
+    DataGameManager* data = levelBank(kFiveEach);
+    // Only row 3 of level 4 can be played.
+    execOn(dataDir() + "DB_Anh.sqlite",
+           "UPDATE Questions4 SET question = '' WHERE _id = 1;"
+           "UPDATE Questions4 SET c = '' WHERE _id = 2;"
+           "UPDATE Questions4 SET a = NULL WHERE _id = 4;"
+           "UPDATE Questions4 SET answer = 7 WHERE _id = 5;");
+    for (int i = 0; i < 40; ++i) {
+        data->loadQuestion(4);
+        ASSERT_EQ(data->getQuestion(4)->getQuestion(), "L4 Q3");
+        ASSERT_EQ(data->getQuestion(4)->getTrueAns(), 3);
+    }
+    EXPECT_FALSE(logged("failed its check"));
 }
 
 TEST_F(QuestionBankTest, PushedQuestionsAppendAndSkipMalformedElements) {
