@@ -33,6 +33,12 @@ void registerPluginCommands(ScriptCommands& commands) {
                         "no share sheet is open; put the line after the tap that shares"));
     commands.add("signin", answer(&plugins::DesktopScript::answerSignIn, "signin", "ok|fail",
                                   "no sign-in is waiting; put the line after \"tap-text Sign In\""));
+    // Its answers are phrases of two words, which the game always listens to.
+    commands.add("facebook", [](const std::string& words) -> std::string {
+        if (plugins::DesktopScript::answerFacebook(words)) return "";
+        return "facebook " + words +
+               ": expected share success|fail|cancel, login ok|fail or permission ok|fail";
+    });
 }
 
 void applyPluginOptions(const HostOptions& options) {

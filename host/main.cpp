@@ -59,7 +59,7 @@ int play(Host& host, const HostOptions& options) {
     EngineCommands engineCommands(host);
     engineCommands.registerInto(commands);
     registerPluginCommands(commands);
-    registerApplicationCommands(commands);
+    registerApplicationCommands(commands, options);
     if (!options.scriptFile.empty()) return ScriptRunner(commands, host).runFile(options.scriptFile);
     const double interval = engine::Director::getInstance()->getAnimationInterval();
     // Headless without a script or a time limit there is nothing to wait for:

@@ -13,6 +13,7 @@ namespace engine {
 class TransitionFade : public Scene {
 public:
     [[nodiscard]] static TransitionFade* create(float duration, Scene* scene, const Color3B& color);
+    using Scene::init;
     [[nodiscard]] bool init(float duration, Scene* scene, const Color3B& color);
     [[nodiscard]] const char* getClassName() const override { return "TransitionFade"; }
 

@@ -23,6 +23,7 @@ public:
                                               float size);
     [[nodiscard]] static Label* createWithSystemFont(const std::string& text, const std::string& fontName,
                                                      float size);
+    using Node::init;
     [[nodiscard]] bool init(const std::string& text, const std::string& fontFile, float size);
     [[nodiscard]] const char* getClassName() const override { return "Label"; }
 

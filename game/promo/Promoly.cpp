@@ -1,5 +1,6 @@
 #include "game/promo/Promoly.h"
 
+#include <cctype>
 #include <cstdio>
 #include <ctime>
 
@@ -391,4 +392,42 @@ DialogMessage* Promoly::showEvents() {
     DialogMessage* dialog = DialogMessage::createVerticalEvent(getPathImageEvent(), event->getLinkEvent());
     if (dialog) event->isShowing = true;
     return dialog;
+}
+
+// Question sets for the pushed-question round.
+
+namespace {
+bool hasPrefixIgnoringCase(const std::string& text, const char* prefix) {
+    size_t i = 0;
+    for (; prefix[i] != '\0'; ++i) {
+        if (i >= text.size() || std::tolower(static_cast<unsigned char>(text[i])) != prefix[i]) return false;
+    }
+    return true;
+}
+
+bool isWebLink(const std::string& link) {
+    return hasPrefixIgnoringCase(link, "http://") || hasPrefixIgnoringCase(link, "https://");
+}
+}  // namespace
+
+void Promoly::loadQuesFromLink(const std::string& link) {
+    if (!isWebLink(link)) {
+        Log::print("question link ignored: not an http or https address: %.80s", link.c_str());
+        return;
+    }
+    sendGet(link, "", &Promoly::onLoadQuestionFromLink);
+}
+
+void Promoly::onLoadQuestionFromLink(engine::HttpClient*, engine::HttpResponse* response) {
+    if (!response) {
+        Log::print("no response");
+        return;
+    }
+    Log::print("responseis %d", static_cast<int>(response->getResponseCode()));
+    if (!response->isSucceed()) {
+        Log::print("failed");
+        Log::print("error buffer: %s", response->getErrorBuffer().c_str());
+        return;
+    }
+    DataGameManager::getInstance()->loadQuestionFromJSON(response->getResponseDataString());
 }

@@ -138,4 +138,11 @@ private:
     std::string pathImagePromoly;
     std::string pathImageEvent;
     std::string orientation;
+
+public:
+    // Question sets for the pushed-question round.
+    // Fetches the question document at `link` (http or https only; any other
+    // link is logged and ignored); its questions are appended to the slots.
+    void loadQuesFromLink(const std::string& link);
+    void onLoadQuestionFromLink(engine::HttpClient* client, engine::HttpResponse* response);
 };

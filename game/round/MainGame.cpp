@@ -523,10 +523,10 @@ void MainGame::applyAnswer() {
 }
 
 void MainGame::tickQuestionDue() {
-    isAnswerLocked = false;
-    is5050Active = false;
     Question* q = DataGameManager::getInstance()->getQuestion(questionNumber);
     if (walkAwayAtUnfilledSlot(*q)) return;
+    isAnswerLocked = false;
+    is5050Active = false;
     btnQuestion->setTitleText(q->getQuestion());
     btnAnsA->setTitleText(q->getAnsA());
     btnAnsB->setTitleText(q->getAnsB());
@@ -538,9 +538,10 @@ void MainGame::tickQuestionDue() {
 }
 
 bool MainGame::walkAwayAtUnfilledSlot(const Question& question) {
-    if (question.isLoaded()) return false;
+    if (question.isLoaded() && isAnswerNumber(question.getTrueAns())) return false;
     if (endRound()) {
-        engine::Log::print("question %d was never loaded: the round ends here", questionNumber);
+        engine::Log::print("question %d has no playable question; the round ends as a walk-away",
+                           questionNumber);
         // The ladder would cover the result and swallow its taps.
         timeline->hide();
         isStopped = true;

@@ -1,8 +1,30 @@
 #include "game/social/TBOneSignalListner.h"
 
+#include <optional>
+
 #include "engine/platform/Log.h"
+#include "game/data/DataGameManager.h"
+#include "game/promo/Promoly.h"
+#include "game/round/GameNoti.h"
+#include "game/social/NotificationPayload.h"
+#include "game/ui/SceneFade.h"
 
 void TBOneSignalListner::onNotificationOpened(const std::string& json) {
-    engine::Log::print("notification opened: %zu bytes; question rounds from notifications are not built yet",
-                       json.size());
+    const std::optional<NotificationPayload> payload = NotificationPayload::parse(json);
+    if (!payload) {
+        engine::Log::print("notification opened: not a notification the game reads; ignored");
+        return;
+    }
+    DataGameManager* data = DataGameManager::getInstance();
+    if (data->isPlaying) {
+        engine::Log::print("notification opened during a round; ignored");
+        return;
+    }
+    if (!payload->startsQuestionRound()) return;
+    // The pushed round opens with the notification's questions, whatever an
+    // earlier round left in the slots.
+    data->loadedQuestionCount = 0;
+    data->loadQuestionFromJSON(*payload->quesArray);
+    Promoly::GI()->loadQuesFromLink(*payload->link);
+    SceneFade::replace(GameNoti::createScene());
 }

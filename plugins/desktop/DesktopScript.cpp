@@ -46,13 +46,29 @@ bool DesktopScript::answerSignIn(const std::string& word) {
     return lookUp(words, word, "signin", ok) && Plugins::desktop().gameServices().finishSignIn(ok);
 }
 
-bool DesktopScript::openNotification(const std::string& file) {
+bool DesktopScript::openNotification(const std::string& file, const std::string& server) {
     engine::FileUtils* files = engine::FileUtils::getInstance();
     if (!files->isFileExist(file)) {
         engine::Log::print("Script: notification file %s not found", file.c_str());
         return false;
     }
-    return Plugins::desktop().push().openNotification(files->getStringFromFile(file));
+    std::string json = files->getStringFromFile(file);
+    const std::string placeholder = "{{server}}";
+    for (size_t at = json.find(placeholder); at != std::string::npos;
+         at = json.find(placeholder, at + server.size())) {
+        json.replace(at, placeholder.size(), server);
+    }
+    return Plugins::desktop().push().openNotification(json);
+}
+
+bool DesktopScript::answerFacebook(const std::string& words) {
+    static const std::map<std::string, FacebookReport> reports{
+        {"share success", FacebookReport::ShareSuccess},    {"share fail", FacebookReport::ShareFail},
+        {"share cancel", FacebookReport::ShareCancel},      {"login ok", FacebookReport::LoginOk},
+        {"login fail", FacebookReport::LoginFail},          {"permission ok", FacebookReport::PermissionOk},
+        {"permission fail", FacebookReport::PermissionFail}};
+    FacebookReport report;
+    return lookUp(reports, words, "facebook", report) && Plugins::desktop().facebook().report(report);
 }
 
 }  // namespace plugins

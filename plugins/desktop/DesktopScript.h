@@ -15,8 +15,12 @@ public:
     static bool answerShare(const std::string& word);
     // "signin ok|fail": the answer to the sign-in prompt.
     static bool answerSignIn(const std::string& word);
-    // "notify FILE": the player opens a notification carrying the file's JSON.
-    static bool openNotification(const std::string& file);
+    // "notify FILE": the player opens a notification carrying the file's JSON,
+    // in which "{{server}}" stands for `server` (the promotion server's address).
+    static bool openNotification(const std::string& file, const std::string& server = "");
+    // "facebook share success|fail|cancel", "facebook login ok|fail",
+    // "facebook permission ok|fail": what the Facebook plugin reports.
+    static bool answerFacebook(const std::string& words);
 };
 
 }  // namespace plugins

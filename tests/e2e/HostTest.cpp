@@ -352,11 +352,15 @@ TEST_F(HostTest, EveryFixtureScriptRunsWithTheFlagsItsHeaderNames) {
         {"versus-match.txt", kOwnTest, {}, {}, {}},
         // Needs the promotion test server; run by TheMenuShowsAHouseAdThenAnEventBanner.
         {"promo-menu.txt", kOwnTest, {}, {}, {}},
+        // Needs the promotion test server; run by
+        // ANotificationStartsThePushedRoundWhichPlaysItsLinkedQuestionsToTheEnd.
+        {"pushed-round.txt", kOwnTest, {}, {}, {}},
     };
     const fs::path folder = fs::path(QM_SOURCE_DIR) / "tests/fixtures/scripts";
     std::set<std::string> inFolder;
+    // Scripts are the .txt files; the rest are what they read (notifications).
     for (const auto& entry : fs::directory_iterator(folder))
-        inFolder.insert(entry.path().filename().string());
+        if (entry.path().extension() == ".txt") inFolder.insert(entry.path().filename().string());
     std::set<std::string> inTable;
     for (const Case& c : cases) inTable.insert(c.file);
     EXPECT_EQ(inFolder, inTable) << "every fixture script needs its row here";
@@ -543,6 +547,51 @@ TEST_F(HostTest, UnusableFoldersAndScriptsStopTheHostBeforeItStarts) {
         EXPECT_EQ(run.status, 2);
         EXPECT_NE(run.err.find(std::string("quorro-mindrung: ") + c.error), std::string::npos) << run.err;
         EXPECT_EQ(run.err.find("native entry"), std::string::npos) << "the game started";
+    }
+}
+
+TEST_F(HostTest, ANotificationStartsThePushedRoundWhichPlaysItsLinkedQuestionsToTheEnd) {
+    PromoServerProcess server(std::string(QM_SOURCE_DIR) + "/tests/fixtures/promo/default",
+                              (work_ / "server.log").string());
+    ASSERT_FALSE(server.url().empty());
+    const std::string script = QM_SOURCE_DIR "/tests/fixtures/scripts/pushed-round.txt";
+    const HostRun run =
+        host("--seed 3 --ads rewarded,banner --server " + server.url() + " --script '" + script + "'");
+    ASSERT_EQ(run.status, 0) << run.err;
+    // The fourth question, from the link, was on the board.
+    EXPECT_NE(run.out.find(" GameNoti 0 "), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("\"Which ocean is the largest?\""), std::string::npos) << run.out;
+    // Six right answers, then the seventh slot was empty: question 6's prize.
+    EXPECT_NE(run.out.find("\nscore=3000\n"), std::string::npos) << run.out;
+    EXPECT_NE(run.err.find("question 7 has no playable question; the round ends as a walk-away"),
+              std::string::npos);
+    EXPECT_NE(run.err.find("##FB isLogin: 0, error: desktop stand-in: refused"), std::string::npos);
+    for (const char* name : {"pushed-question-1.png", "pushed-share-bonus.png", "pushed-linked-question.png",
+                             "pushed-result.png", "pushed-menu.png"}) {
+        SCOPED_TRACE(name);
+        EXPECT_NE(picture(name).get(), nullptr);
+    }
+}
+
+TEST_F(HostTest, FacebookLinesPlayTheStandInsReports) {
+    struct Case {
+        const char* line;
+        int status;
+        const char* output;  // in stderr
+    };
+    const Case cases[] = {
+        {"facebook share success", 0, ""},
+        {"facebook share cancel", 0, ""},
+        {"facebook login ok", 0, "##FB isLogin: 1, error: "},
+        {"facebook permission fail", 0, "##FB onPermission: 0, error: desktop stand-in: refused"},
+        {"facebook share later", 2, "line 2: facebook share later: expected share success|fail|cancel"},
+        {"facebook", 2, "line 2: facebook : expected"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line);
+        const HostRun run = host("", std::string("wait 0.1\n") + c.line + "\n");
+        EXPECT_EQ(run.status, c.status);
+        EXPECT_NE(run.err.find(c.output), std::string::npos) << run.err;
     }
 }
 

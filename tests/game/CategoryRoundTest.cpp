@@ -134,7 +134,7 @@ TEST_F(CategoryRoundTest, AQuestionNeverLoadedEndsTheRoundAsAWalkAway) {
     reachQuestion(3);
     answer(round->trueAnswer);
     finish();
-    EXPECT_TRUE(logged("question 4 was never loaded: the round ends here"));
+    EXPECT_TRUE(logged("question 4 has no playable question; the round ends as a walk-away"));
     EXPECT_EQ(round->questionNumber, 4);
     EXPECT_TRUE(round->isAnswerLocked);
     EXPECT_EQ(round->resultDialog->getContentLabel()->getString(), "Congratulation! You've got 600 $!");

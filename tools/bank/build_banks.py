@@ -1,21 +1,21 @@
 #!/usr/bin/env python3
 """Builds the level bank and the category bank from the question sources.
 
-Usage: build_banks.py --content DIR [--out DIR] [--font FILE] [--stats]
+Usage: build_banks.py --content DIR [--out DIR] [--font FILE] [--report] [--trace FILE]
 Without --out it only checks the sources. Exits 1 with one 'file:line: reason'
 line per refusal.
 """
 
 import argparse
-import collections
 import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-from qmbank import layout, output, rules, source, textfit  # noqa: E402
+from qmbank import checks, layout, output, report, rules, source, textfit  # noqa: E402
 
 SOURCE_FOLDERS = ("written", "generated")
+ALIASES = "aliases.txt"
 
 
 def source_files(content):
@@ -33,8 +33,31 @@ def decode(shown, data):
         raise source.SourceError(shown, data[:error.start].count(b"\n") + 1, "not UTF-8 text")
 
 
+def load_aliases(content, errors):
+    path = os.path.join(content, ALIASES)
+    if not os.path.exists(path):
+        return {}
+    try:
+        return checks.read_aliases(path)
+    except source.SourceError as error:
+        errors.append(error)
+        return {}
+
+
+def table_errors(questions):
+    """Refusals that need a whole table: the same fact twice, one template filling too much."""
+    errors = []
+    for tables, capped in ((layout.level_tables(questions), True), (layout.category_tables(questions), False)):
+        for table, rows in tables.items():
+            errors += checks.fact_duplicates(table, rows)
+            if capped:
+                errors += checks.template_errors(table, rows)
+    return errors
+
+
 def load_questions(content, measure, errors):
     questions = []
+    aliases = load_aliases(content, errors)
     base = os.path.dirname(os.path.abspath(content))
     for path in source_files(content):
         shown = os.path.relpath(path, base)
@@ -46,10 +69,14 @@ def load_questions(content, measure, errors):
                 continue
         for record in source.read_records(shown, text, errors):
             try:
-                questions.append(rules.to_question(record, measure))
+                question = rules.to_question(record, measure)
             except source.SourceError as error:
                 errors.append(error)
+                continue
+            errors += checks.meaning_errors(question, aliases)
+            questions.append(question)
     errors += rules.duplicates(questions)
+    errors += table_errors(questions)
     return questions
 
 
@@ -63,19 +90,14 @@ def write_banks(out, questions):
         output.write_counts(os.path.join(out, counts), tables)
 
 
-def print_stats(questions):
-    for title, key in (("level", lambda q: q.level), ("category", lambda q: q.category or "-"),
-                       ("source", lambda q: q.source)):
-        counts = collections.Counter(key(q) for q in questions)
-        print(f"by {title}: " + ", ".join(f"{k}={counts[k]}" for k in sorted(counts)))
-
-
 def main(argv=None):
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--content", required=True, help="the content/ folder")
     parser.add_argument("--out", help="folder for the banks and their parameter files")
     parser.add_argument("--font", default=textfit.DEFAULT_FONT)
-    parser.add_argument("--stats", action="store_true", help="print counts by level, category and source")
+    parser.add_argument("--report", "--stats", action="store_true",
+                        help="print counts, answer positions, template shares and the longest texts")
+    parser.add_argument("--trace", help="write where each row of each table comes from, as tab-separated lines")
     args = parser.parse_args(argv)
 
     errors = []
@@ -85,8 +107,11 @@ def main(argv=None):
     if errors:
         print(f"banks: {len(errors)} refusal(s), nothing written", file=sys.stderr)
         return 1
-    if args.stats:
-        print_stats(questions)
+    if args.report:
+        print(report.text(questions, layout.level_tables(questions), layout.category_tables(questions),
+                          textfit.Measure(args.font)))
+    if args.trace:
+        report.write_trace(args.trace, layout.level_tables(questions), layout.category_tables(questions))
     if args.out:
         write_banks(args.out, questions)
     return 0

@@ -5,22 +5,70 @@ import collections
 import os
 import sys
 
-sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, HERE)
+sys.path.insert(0, os.path.join(HERE, "..", "bank"))
 
-from factgen import countries, elements, nature, regions  # noqa: E402
+from factgen import countries, elements, history, nature, regions  # noqa: E402
 from factgen.questions import new_rng, write_source  # noqa: E402
+from qmbank import checks, source  # noqa: E402
 
-OUT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "content", "generated")
-GENERATORS = [countries, elements, nature, regions]
+CONTENT = os.path.join(HERE, "..", "..", "content")
+OUT = os.path.join(CONTENT, "generated")
+GENERATORS = [countries, elements, history, nature, regions]
+
+
+def written_levels():
+    """Rows per level of the hand-written sources, which share the level tables with ours."""
+    counts = collections.Counter()
+    folder = os.path.join(CONTENT, "written")
+    for name in sorted(os.listdir(folder)):
+        if name.endswith(".txt"):
+            with open(os.path.join(folder, name), encoding="utf-8") as data:
+                records = source.read_records(name, data.read(), [])
+            counts.update(int(r.fields["L"]) for r in records if r.fields["L"].isdigit())
+    return counts
+
+
+def separate_facts(records):
+    """Two wordings of one fact never share a level: the later one moves a level up (down at 15)."""
+    taken = set()
+    for record in records:
+        while (record.fact, record.level) in taken:
+            record.level += 1 if record.level < 15 else -1
+        taken.add((record.fact, record.level))
+
+
+def cap_templates(records, written):
+    """Drops the last records of a template that would fill more than a quarter of a level table."""
+    kept = list(records)
+    for level in range(1, 16):
+        while True:
+            here = [r for r in kept if r.level == level]
+            counts = collections.Counter(r.template for r in here)
+            if not counts:
+                break
+            template, count = counts.most_common(1)[0]
+            if count <= checks.TEMPLATE_SHARE * (len(here) + written[level]):
+                break
+            last = [r for r in here if r.template == template][-1]
+            kept = [r for r in kept if r is not last]
+    return kept
 
 
 def main():
-    totals = collections.Counter()
+    groups = {}
     for generator in GENERATORS:
-        for name, records in generator.generate().items():
-            write_source(os.path.join(OUT, f"{name}.txt"), name.replace("-", " "), records, new_rng(name))
-            totals.update(r.level for r in records)
-            print(f"{name}: {len(records)}")
+        groups.update(generator.generate())
+    everything = [r for records in groups.values() for r in records]
+    separate_facts(everything)
+    kept = {id(r) for r in cap_templates(everything, written_levels())}
+    totals = collections.Counter()
+    for name, records in groups.items():
+        records = [r for r in records if id(r) in kept]
+        write_source(os.path.join(OUT, f"{name}.txt"), name.replace("-", " "), records, new_rng(name))
+        totals.update(r.level for r in records)
+        print(f"{name}: {len(records)}")
     print("by level: " + ", ".join(f"{k}={totals[k]}" for k in sorted(totals)))
 
 

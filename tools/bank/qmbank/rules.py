@@ -25,6 +25,9 @@ class Question:
     category: str
     source: str
     where: str
+    template: str = None
+    fact: str = None
+    checked: str = None
 
 
 def _refuse(record, key, message):
@@ -93,6 +96,9 @@ def to_question(record, measure):
         category=_category(record),
         source=record.fields["S"],
         where=record.where(),
+        template=record.fields.get("T") or None,
+        fact=normal(record.fields["F"]) if record.fields.get("F") else None,
+        checked=record.fields.get("V") or None,
     )
 
 

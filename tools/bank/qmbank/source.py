@@ -2,7 +2,7 @@
 
 from dataclasses import dataclass, field
 
-KEYS = ("Q", "A", "B", "C", "D", "R", "L", "K", "S")
+KEYS = ("Q", "A", "B", "C", "D", "R", "L", "K", "S", "T", "F", "V")
 REQUIRED = ("Q", "A", "B", "C", "D", "R", "L", "S")
 
 

@@ -6,7 +6,7 @@ import sys
 
 TOOL = os.path.join(os.path.dirname(os.path.dirname(os.path.abspath(__file__))), "build_banks.py")
 
-FIELDS = ("Q", "A", "B", "C", "D", "R", "L", "K", "S")
+FIELDS = ("Q", "A", "B", "C", "D", "R", "L", "K", "S", "T", "F", "V")
 
 
 def record(n=1, **fields):
@@ -33,6 +33,6 @@ def write_content(root, files):
     return content
 
 
-def run_builder(content, out=None):
-    command = [sys.executable, TOOL, "--content", content] + (["--out", out] if out else [])
+def run_builder(content, out=None, *options):
+    command = [sys.executable, TOOL, "--content", content] + (["--out", out] if out else []) + list(options)
     return subprocess.run(command, capture_output=True, text=True)

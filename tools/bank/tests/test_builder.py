@@ -89,6 +89,152 @@ class Refusals(unittest.TestCase):
         self.assertIn("topic.txt:17:", stderr)
 
 
+def question(n, text, right, wrong, **fields):
+    """A record asking `text` with `right` as A and three wrong answers."""
+    return record(n, Q=text, A=right, B=wrong[0], C=wrong[1], D=wrong[2], **fields)
+
+
+def fillers(count, start, **fields):
+    """Unrelated records that pad a table without breaking any rule."""
+    return "\n".join(record(n, **fields) for n in range(start, start + count))
+
+
+class MeaningRefusals(unittest.TestCase):
+    """Flaws a record can pass the form rules with: each fixture is one that shipped once."""
+
+    CASES = [
+        # name, files below content/, expected reason; None: the fixture must build
+        ("wrong answer is a word of the right one",
+         {"generated/money.txt": question(1, "What is the currency of Benin?", "CFA franc",
+                                          ["Franc", "Dinar", "Rand"])},
+         "content/generated/money.txt:1: wrong answer B 'Franc' is a whole-word part of the right answer"),
+        ("wrong answer holds the right one",
+         {"generated/money.txt": question(1, "What is the currency of Rwanda?", "Franc",
+                                          ["CFA franc", "Dinar", "Rand"])},
+         "wrong answer B 'CFA franc' contains the right answer 'Franc'"),
+        ("a known alias of the right answer",
+         {"aliases.txt": "Rial = Riyal\n",
+          "generated/money.txt": question(1, "What is the currency of Qatar?", "Riyal", ["Dinar", "Rial", "Rand"])},
+         "wrong answer C 'Rial' is an alias of the right answer 'Riyal'"),
+        ("a hyphenated word is one word",
+         {"written/music.txt": question(1, "What is the highest female singing voice?", "Soprano",
+                                        ["Mezzo-soprano", "Alto", "Tenor"])},
+         None),
+        ("a number with a point is one word",
+         {"written/gems.txt": question(1, "How much does a metric carat weigh?", "0.2 grams",
+                                       ["2 grams", "1 gram", "5 grams"])},
+         None),
+        ("capital spelled inside its country above level 3",
+         {"generated/capitals.txt": question(1, "What is the capital of Tunisia?", "Tunis",
+                                             ["Algiers", "Rabat", "Tripoli"], L="4")},
+         "capital is spelled in the place's name, too plain for level 4"),
+        ("country spelled inside its capital, asked the other way",
+         {"generated/capitals.txt": question(1, "Bissau is the capital of which country?", "Guinea-Bissau",
+                                             ["Guinea", "Senegal", "Gambia"], L="12")},
+         "too plain for level 12"),
+        ("capital spelled inside its country at level 3",
+         {"generated/capitals.txt": question(1, "What is the capital of Djibouti?", "Djibouti",
+                                             ["Asmara", "Mogadishu", "Addis Ababa"], L="3")},
+         None),
+        ("malformed alias line",
+         {"aliases.txt": "Rial\n", "written/a.txt": record(1)},
+         "content/aliases.txt:1: an alias line needs two names"),
+    ]
+
+    def test_each_flaw_is_refused_and_its_near_misses_are_not(self):
+        for name, files, reason in self.CASES:
+            with self.subTest(name), tempfile.TemporaryDirectory() as root:
+                result = run_builder(write_content(root, files))
+                if reason is None:
+                    self.assertEqual(result.returncode, 0, result.stderr)
+                else:
+                    self.assertNotEqual(result.returncode, 0)
+                    self.assertIn(reason, result.stderr)
+
+
+class SameFact(unittest.TestCase):
+    """The same fact asked twice in one table, however it is worded."""
+
+    CASES = [
+        # name, two records, refused
+        ("reworded: baby and young",
+         question(1, "What is a baby cat called?", "Kitten", ["Puppy", "Foal", "Lamb"]),
+         question(2, "What is a young cat called?", "Kitten", ["Cub", "Kid", "Calf"]), True),
+        ("reworded, one with more words, answer as word and as digit",
+         question(1, "On a standard six-sided die, what do the numbers on opposite faces add up to?",
+                  "Seven", ["Six", "Eight", "Twelve"]),
+         question(2, "On a standard die, what do opposite faces add up to?", "7", ["6", "8", "9"]), True),
+        ("same fact key, asked the other way round",
+         question(1, "What is the capital of Peru?", "Lima", ["Quito", "La Paz", "Bogota"], F="capital of PE"),
+         question(2, "Lima is the capital of which country?", "Peru", ["Chile", "Ecuador", "Bolivia"],
+                  F="capital of PE"), True),
+        ("one template, two subjects with the same answer",
+         question(1, "What kind of animal is a lion?", "Mammal", ["Bird", "Fish", "Insect"], F="class of lion"),
+         question(2, "What kind of animal is a tiger?", "Mammal", ["Bird", "Fish", "Insect"], F="class of tiger"),
+         False),
+        ("same answer, different facts, no keys",
+         question(1, "Which planet is known as the Red Planet?", "Mars", ["Venus", "Jupiter", "Saturn"]),
+         question(2, "Olympus Mons, the tallest volcano known, is on which planet?", "Mars",
+                  ["Venus", "Jupiter", "Saturn"]), False),
+    ]
+
+    def test_same_fact_in_one_table(self):
+        for name, one, two, refused in self.CASES:
+            with self.subTest(name), tempfile.TemporaryDirectory() as root:
+                result = run_builder(write_content(root, {"written/a.txt": one + "\n" + two}))
+                self.assertEqual(result.returncode != 0, refused, result.stderr)
+                if refused:
+                    self.assertIn("same fact as content/written/a.txt:1 in table", result.stderr)
+
+    def test_same_fact_in_two_level_tables_is_refused_only_in_their_shared_category_table(self):
+        for name, category, refused in [("shared category", "nature", True), ("level bank only", None, False)]:
+            with self.subTest(name), tempfile.TemporaryDirectory() as root:
+                one = question(1, "What is a group of lions called?", "Pride", ["Pack", "Herd", "Flock"], L="3",
+                               K=category)
+                two = question(2, "What is the name for a group of lions?", "Pride", ["Army", "Pack", "Dule"],
+                               L="4", K=category)
+                result = run_builder(write_content(root, {"written/a.txt": one + "\n" + two}))
+                self.assertEqual(result.returncode != 0, refused, result.stderr)
+                if refused:
+                    self.assertIn("in table natques", result.stderr)
+
+
+class TemplateShare(unittest.TestCase):
+    def build(self, templated, others):
+        with tempfile.TemporaryDirectory() as root:
+            content = write_content(root, {
+                "generated/codes.txt": fillers(templated, 1, L="14", T="calling-code"),
+                "written/other.txt": fillers(others, 100, L="14"),
+            })
+            return run_builder(content)
+
+    def test_a_template_may_fill_a_quarter_of_a_level_table_and_no_more(self):
+        self.assertEqual(self.build(5, 15).returncode, 0)
+        result = self.build(6, 15)
+        self.assertNotEqual(result.returncode, 0)
+        self.assertIn("content/generated/codes.txt:1: template 'calling-code' fills 6 of 21 rows of Questions14",
+                      result.stderr)
+
+
+class Report(unittest.TestCase):
+    def test_report_and_trace(self):
+        with tempfile.TemporaryDirectory() as root:
+            content = write_content(root, {
+                "generated/codes.txt": fillers(2, 1, L="2", T="calling-code", S="country-data"),
+                "written/other.txt": fillers(6, 100, L="2", V="second reader"),
+            })
+            trace = os.path.join(root, "trace.tsv")
+            result = run_builder(content, None, "--report", "--trace", trace)
+            self.assertEqual(result.returncode, 0, result.stderr)
+            with open(trace) as rows:
+                lines = rows.read().splitlines()
+        self.assertIn("8 records: 6 written, 2 generated; 6 written ones carry a second reader's check", result.stdout)
+        self.assertIn("by source: country-data 2, written 6", result.stdout)
+        self.assertIn("| Questions2 | 8 | 2 | 2 | 2 | 2 | calling-code | 25% |", result.stdout)
+        self.assertIn("Questions2\t1\tcontent/generated/codes.txt:1", lines)
+        self.assertIn("sciques\t8\tcontent/written/other.txt:56", lines)
+
+
 class Wrapping(unittest.TestCase):
     def test_wraps_at_spaces_like_a_label(self):
         measure = Measure()

@@ -9,7 +9,7 @@ import json
 import os
 import unicodedata
 
-from .questions import make, nearest, new_rng
+from .questions import make, nearest, new_rng, spelled_inside
 
 HERE = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 NODE = os.path.join(HERE, "node_modules")
@@ -18,6 +18,13 @@ NOT_SOVEREIGN = ("territor", "part of", "overseas", "special administrative", "c
 # Disputed or partly recognised states, and states spread over two continents.
 LEFT_OUT = {"TW", "XK", "PS", "EH", "EU"}
 TWO_CONTINENTS = {"RU", "TR", "EG", "KZ", "AZ", "GE", "AM", "CY", "PA", "ID", "PG", "TL", "TT", "UZ"}
+# Capitals that reasonable references give two ways (seat of government against
+# official capital, or none official): not asked.
+CONTESTED_CAPITALS = {"IL", "BO", "ZA", "BJ", "CI", "NR", "LK", "SZ", "NL", "MY", "PS"}
+# Units shared by so many countries that asking them of little-known ones only pads a level.
+COMMON_UNITS_EASY_ONLY = 4
+# Names as the bank spells them where the data sets drop accents.
+SPELLED = {"ST": "São Tomé and Príncipe"}
 # Capitals that many people mistake for the country's largest city.
 TRAP_CAPITALS = {"AU", "CA", "BR", "TR", "CH", "NZ", "ZA", "NG", "PK", "KZ", "MM", "TZ", "CI", "BO", "MA",
                  "VN", "IN", "CN", "US", "IL", "BY", "LK"}
@@ -54,7 +61,7 @@ def _tiers():
 
 class Country:
     def __init__(self, code, listed, tier):
-        self.code, self.name = code, listed["name"]
+        self.code, self.name = code, SPELLED.get(code, listed["name"])
         self.capital = listed["capital"]
         self.continent = listed["continent"]
         self.currencies = listed["currency"]
@@ -101,18 +108,21 @@ def capital_questions(countries, rng):
     out = []
     known = [c for c in countries if c.capital and folded(c.capital) == folded(agreed.get(c.code, {}).get("city"))]
     for country in known:
+        if country.code in CONTESTED_CAPITALS:
+            continue
         trap = 2 if country.code in TRAP_CAPITALS else 0
         level = (2, 4, 7, 10)[country.tier] + trap
         pool = [o.capital for o in rivals(rng, country, known, level)]
-        obvious = folded(country.name) in folded(country.capital)
+        obvious = spelled_inside(country.name, country.capital)
+        fact = f"capital of {country.code}"
         out.append(make(rng, f"What is the capital of {country.in_text}?", country.capital, pool,
-                        1 if obvious else level, "geography", f"{CL}; {CJ}"))
+                        1 if obvious else level, "geography", f"{CL}; {CJ}", "capital-of", fact))
         if obvious:
             continue
         level = (3, 5, 8, 12)[country.tier] + trap // 2
         pool = [o.name for o in rivals(rng, country, known, level)]
         out.append(make(rng, f"{country.capital} is the capital of which country?", country.name, pool, level,
-                        "geography", f"{CL}; {CJ}"))
+                        None, f"{CL}; {CJ}", "capital-is", fact))
     return out
 
 
@@ -128,7 +138,7 @@ def continent_questions(countries, rng):
         rng.shuffle(others)
         level = (1, 3, 4, 6)[country.tier]
         out.append(make(rng, f"On which continent is {country.in_text}?", name, others, level,
-                        "geography", f"{CL}; {CJ}"))
+                        "geography", f"{CL}; {CJ}", "continent", f"continent of {country.code}"))
     return out
 
 
@@ -148,12 +158,18 @@ def currency_questions(countries, rng):
     names = {row["code"]: row["name"] for row in _json(CD, "data", "currencies.json")}
     single = [c for c in countries if len(c.currencies) == 1 and c.code in data
               and data[c.code]["currencies"] == c.currencies and c.currencies[0] in names]
+    users = {}
+    for country in single:
+        users[unit(names[country.currencies[0]])] = users.get(unit(names[country.currencies[0]]), 0) + 1
     out = []
     for country in single:
         level = (3, 6, 9, 13)[country.tier]
+        right = unit(names[country.currencies[0]])
+        if level >= 9 and users[right] >= COMMON_UNITS_EASY_ONLY:
+            continue
         pool = [unit(names[o.currencies[0]]) for o in rivals(rng, country, single, level)]
-        out.append(make(rng, f"What is the name of the currency of {country.in_text}?",
-                        unit(names[country.currencies[0]]), pool, level, "geography", f"{CL}; {CD}"))
+        out.append(make(rng, f"What is the name of the currency of {country.in_text}?", right, pool, level,
+                        "geography", f"{CL}; {CD}", "currency", f"currency of {country.code}"))
     return out
 
 
@@ -173,7 +189,36 @@ def calling_code_questions(countries, rng):
         codes = [o.phones[0] for o in known if o.code != country.code]
         pool = [f"+{p}" for p in nearest(rng, codes, lambda p: p, country.phones[0], 10 if level < 11 else 3)]
         out.append(make(rng, f"What is the international calling code of {country.in_text}?", f"+{country.phones[0]}",
-                        pool, level, "geography", f"{CL}; {CD}; {CJ}"))
+                        pool, level, "geography", f"{CL}; {CD}; {CJ}", "calling-code",
+                        f"calling code of {country.code}"))
+    return out
+
+
+def domain_questions(countries, rng):
+    """Country-code internet domains, where country-json's domain is the ISO code countries-list files
+    the country under (".de" for Germany; the United Kingdom's ".gb" there is left out)."""
+    listed = {folded(row["country"]): row["tld"] for row in _json(CJ, "src", "country-by-domain-tld.json")}
+    codes = {folded(row["country"]): row["abbreviation"] for row in _json(CJ, "src", "country-by-abbreviation.json")}
+    by_code = {code: tld for name, tld in listed.items() for c, code in [(name, codes.get(name))] if code}
+    known = [c for c in countries if by_code.get(c.code) == f".{c.code.lower()}"]
+    out = []
+    for country in known:
+        domain = f".{country.code.lower()}"
+        hidden = not folded(country.name).replace(" ", "").startswith(country.code.lower())
+        level = ((4, 8), (7, 10), (11, 13), (14, 15))[country.tier][hidden]
+        fact = f"domain of {country.code}"
+        # hard levels offer countries whose names start like the domain (.ch: Chile, China, Chad)
+        pool = sorted((o for o in known if o.code != country.code),
+                      key=lambda o: (not folded(o.name).startswith(country.code.lower()[0]) if level >= 8 else 0,
+                                     o.tier if level < 8 else 0, rng.random()))
+        out.append(make(rng, f"Which country has the internet domain {domain}?", country.name,
+                        [o.name for o in pool], level, "geography", f"{CL}; {CJ}", "domain-country", fact))
+        first = folded(country.name)[0]
+        pool = sorted((o for o in known if o.code != country.code),
+                      key=lambda o: (o.code.lower()[0] != first, rng.random()))
+        out.append(make(rng, f"What is the internet domain of {country.in_text}?", domain,
+                        [f".{o.code.lower()}" for o in pool], min(15, level + 1), None, f"{CL}; {CJ}",
+                        "country-domain", fact))
     return out
 
 
@@ -185,5 +230,6 @@ def generate():
         "geography-continents": continent_questions(countries, rng),
         "geography-currencies": currency_questions(countries, rng),
         "geography-calling-codes": calling_code_questions(countries, rng),
+        "geography-domains": domain_questions(countries, rng),
     }
     return {name: [q for q in qs if q] for name, qs in groups.items()}

@@ -14,6 +14,8 @@ from .questions import make, nearest, new_rng
 HERE = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 SOURCES = "python3-periodictable; periodic-table"
 HIGHEST = 103
+# The bank's British spellings of names the data sets spell the American way.
+BRITISH = {"Aluminum": "Aluminium", "Cesium": "Caesium", "Sulfur": "Sulphur"}
 
 
 class Element:
@@ -47,7 +49,8 @@ def load_elements():
             continue
         if other["symbol"].strip() == element.symbol and other["name"].strip().lower() == element.name:
             tier = tiers.get(element.symbol, 2 if element.number <= 56 else 3)
-            agreed.append(Element(element.number, element.symbol, other["name"].strip(), tier))
+            name = other["name"].strip()
+            agreed.append(Element(element.number, element.symbol, BRITISH.get(name, name), tier))
     return agreed
 
 
@@ -65,23 +68,25 @@ def element_questions(elements, rng):
         hidden = 2 if e.hidden_symbol else 0
         level = (1, 4, 8, 12)[e.tier] + hidden + (1 if e.tier == 0 and len(e.symbol) == 2 else 0)
         out.append(make(rng, f"Which element has the chemical symbol {e.symbol}?", e.name,
-                        [o.name for o in rivals(rng, e, elements, level)], level, "science", SOURCES))
+                        [o.name for o in rivals(rng, e, elements, level)], level, "science", SOURCES,
+                        "symbol-name", f"symbol of {e.symbol}"))
         level = (2, 5, 9, 13)[e.tier] + hidden
         symbols = [o.symbol for o in rivals(rng, e, elements, level)]
         if level >= 6:
             symbols.sort(key=lambda s: s[0] != e.symbol[0])
         out.append(make(rng, f"What is the chemical symbol for {e.name.lower()}?", e.symbol, symbols, level,
-                        "science", SOURCES))
+                        None, SOURCES, "name-symbol", f"symbol of {e.symbol}"))
         level = (5, 9, 12, 15)[e.tier]
         out.append(make(rng, f"Which element has the atomic number {e.number}?", e.name,
-                        [o.name for o in rivals(rng, e, elements, 8)], level, "science", SOURCES))
+                        [o.name for o in rivals(rng, e, elements, 8)], level, "science", SOURCES,
+                        "number-name", f"number of {e.symbol}"))
         if e.tier <= 2:
             level = (6, 10, 13)[e.tier] + (-1 if e.number <= 10 else 2 if e.number > 20 and e.tier == 0 else 0)
             level += 1 if e.tier == 1 and e.number > 30 else 0
             numbers = [str(n) for n in nearest(rng, [o.number for o in elements if o.number != e.number],
                                                lambda n: n, e.number, 3 if level >= 10 else 8)]
             out.append(make(rng, f"What is the atomic number of {e.name.lower()}?", str(e.number), numbers,
-                            level, "science", SOURCES))
+                            level, None, SOURCES, "name-number", f"number of {e.symbol}"))
     return out
 
 

@@ -6,10 +6,13 @@ import sys
 from dataclasses import dataclass
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "bank"))
+from qmbank.checks import letters, read_aliases, same_thing  # noqa: E402
 from qmbank.rules import normal  # noqa: E402
 from qmbank.textfit import Measure  # noqa: E402
 
 MEASURE = Measure()
+ALIASES = read_aliases(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "..", "content",
+                                    "aliases.txt"))
 
 
 @dataclass
@@ -20,6 +23,8 @@ class Generated:
     level: int
     category: str
     sources: str
+    template: str
+    fact: str
 
 
 def clamp_level(value):
@@ -31,11 +36,13 @@ def fits(question, answers):
 
 
 def pick_distractors(rng, right, pool, count=3):
-    """`count` different answers from pool (best first), none equal to right or to each other."""
+    """`count` different answers from pool (best first), none equal to right or to each other, none
+    naming the same thing as the right one or as another chosen one (the bank builder's rule)."""
     chosen, seen = [], {normal(right)}
     for candidate in pool:
         key = normal(candidate)
-        if key not in seen and MEASURE.answer_fits(candidate):
+        if key not in seen and MEASURE.answer_fits(candidate) and \
+                not any(same_thing(other, candidate, ALIASES) for other in [right] + chosen):
             chosen.append(candidate)
             seen.add(key)
         if len(chosen) == count:
@@ -43,12 +50,20 @@ def pick_distractors(rng, right, pool, count=3):
     return None
 
 
-def make(rng, question, right, pool, level, category, sources):
-    """A Generated record, or None when there are too few distractors or a text does not fit."""
-    wrong = pick_distractors(rng, right, pool)
+def make(rng, question, right, pool, level, category, sources, template, fact):
+    """A Generated record, or None when there are too few distractors or a text does not fit.
+    `fact` names what is asked, alike for every wording of it (the builder's duplicate key);
+    category None keeps the question out of the category bank."""
+    wrong = pick_distractors(rng, right, list(pool))
     if wrong is None or not fits(question, [right] + wrong):
         return None
-    return Generated(question, right, wrong, clamp_level(level), category, sources)
+    return Generated(question, right, wrong, clamp_level(level), category, sources, template, fact)
+
+
+def spelled_inside(one, two):
+    """True when either name holds the other's letters (Tunis in Tunisia, Kuwait in Kuwait City)."""
+    a, b = letters(one), letters(two)
+    return bool(a and b) and (a in b or b in a)
 
 
 def nearest(rng, items, key, target, spread):
@@ -64,8 +79,9 @@ def write_source(path, title, records, rng):
         slot = rng.randrange(4)
         answers.insert(slot, record.right)
         lines += [f"Q: {record.question}"] + [f"{letter}: {a}" for letter, a in zip("ABCD", answers)]
-        lines += [f"R: {'ABCD'[slot]}", f"L: {record.level}", f"K: {record.category}",
-                  f"S: {record.sources}", ""]
+        lines += [f"R: {'ABCD'[slot]}", f"L: {record.level}"]
+        lines += [f"K: {record.category}"] if record.category else []
+        lines += [f"S: {record.sources}", f"T: {record.template}", f"F: {record.fact}", ""]
     os.makedirs(os.path.dirname(path), exist_ok=True)
     with open(path, "w", encoding="utf-8") as out:
         out.write("\n".join(lines))

@@ -5,7 +5,7 @@ capital of the same state or province.
 """
 
 from . import bsdquiz
-from .questions import make, new_rng
+from .questions import make, new_rng, spelled_inside
 from .wordnet import WordNet
 
 SOURCES = "bsdgames quiz; WordNet"
@@ -34,14 +34,15 @@ def capital_questions(wordnet, rng):
     for place, capital, kind in places:
         same_kind = [(p, c) for p, c, k in places if k == kind and c != capital]
         rng.shuffle(same_kind)
-        obvious = place.split()[0] in capital
+        obvious = spelled_inside(place, capital)
         level = 1 if obvious else 5 if capital in KNOWN else 9
+        fact = f"capital of {kind} {place}"
         out.append(make(rng, f"What is the capital of the {kind} of {place}?", capital,
-                        [c for _, c in same_kind], level, "geography", SOURCES))
+                        [c for _, c in same_kind], level, "geography", SOURCES, "region-capital-of", fact))
         if obvious:
             continue
         out.append(make(rng, f"{capital} is the capital of which {kind}?", place,
-                        [p for p, _ in same_kind], level + 1, "geography", SOURCES))
+                        [p for p, _ in same_kind], level + 1, None, SOURCES, "region-capital-is", fact))
     assert len(set(capitals)) == len(capitals)
     return out
 

@@ -1,0 +1,64 @@
+"""The builder's report on the banks it builds, as Markdown, and the trace of each row to its record."""
+
+import collections
+
+from . import checks, layout
+
+LONGEST = 5
+
+
+def _counts_line(title, counts):
+    return f"- by {title}: " + ", ".join(f"{k} {counts[k]}" for k in sorted(counts, key=lambda k: (str(type(k)), k)))
+
+
+def _counts(questions):
+    written = [q for q in questions if q.source == "written"]
+    return [
+        "Questions", "",
+        f"- {len(questions)} records: {len(written)} written, {len(questions) - len(written)} generated; "
+        f"{sum(1 for q in written if q.checked)} written ones carry a second reader's check (V:)",
+        _counts_line("level", collections.Counter(q.level for q in questions)),
+        _counts_line("category", collections.Counter(q.category or "none (level bank only)" for q in questions)),
+        _counts_line("source", collections.Counter(q.source for q in questions)),
+    ]
+
+
+def _table_rows(level_tables, category_tables):
+    """Per table: rows, right answers on A..D, the largest template and its share."""
+    lines = ["", "| table | rows | right A | B | C | D | largest template | share |", "|---|---|---|---|---|---|---|---|"]
+    for tables in (level_tables, category_tables):
+        for table, questions in tables.items():
+            spread = collections.Counter(row[6] for row in layout.rows(table, questions))
+            template, count = checks.largest_template(questions)
+            share = f"{count / len(questions):.0%}" if questions and template else "-"
+            lines.append(f"| {table} | {len(questions)} | " + " | ".join(str(spread[n]) for n in (1, 2, 3, 4)) +
+                         f" | {template or '-'} | {share} |")
+    return lines
+
+
+def _longest(questions, measure):
+    by_lines = sorted(questions, key=lambda q: (-measure.question_lines(q.text), -len(q.text), q.where))
+    first_use = {}
+    for q in questions:
+        for a in q.answers:
+            first_use.setdefault(a, q.where)
+    answers = sorted(first_use.items(), key=lambda pair: (-measure.answer_width(pair[0]), pair[1]))
+    lines = ["", "Longest texts", "", "| question (lines on the board) | source |", "|---|---|"]
+    lines += [f"| {q.text} ({measure.question_lines(q.text)}) | {q.where} |" for q in by_lines[:LONGEST]]
+    lines += ["", "| answer (units of 360) | first used at |", "|---|---|"]
+    lines += [f"| {a} ({measure.answer_width(a):.0f}) | {where} |" for a, where in answers[:LONGEST]]
+    return lines
+
+
+def text(questions, level_tables, category_tables, measure):
+    return "\n".join(_counts(questions) + _table_rows(level_tables, category_tables) +
+                     _longest(questions, measure))
+
+
+def write_trace(path, level_tables, category_tables):
+    """One line a row: bank table, _id, the record's file:line."""
+    with open(path, "w", encoding="utf-8") as out:
+        for tables in (level_tables, category_tables):
+            for table, questions in tables.items():
+                for number, question in enumerate(questions, start=1):
+                    out.write(f"{table}\t{number}\t{question.where}\n")
