@@ -1,8 +1,11 @@
 #include "host/EngineCommands.h"
 
 #include <chrono>
+#include <climits>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
+#include <sstream>
 #include <thread>
 
 #include "engine/base/Director.h"
@@ -73,6 +76,7 @@ void EngineCommands::registerInto(ScriptCommands& commands) {
     commands.add("shot", [this](const std::string& a) { return shot(a); });
     commands.add("background", [this](const std::string& a) { return background(a); });
     commands.add("dump-store", [this](const std::string& a) { return dumpStore(a); });
+    commands.add("set-store", [this](const std::string& a) { return setStore(a); });
     commands.add("dump-scene", [this](const std::string& a) { return dumpScene(a); });
     commands.add("quit", [this](const std::string& a) { return quit(a); });
 }
@@ -157,6 +161,23 @@ std::string EngineCommands::dumpStore(const std::string& argument) {
         std::printf("%s=%s\n", entry.first.c_str(), entry.second.c_str());
     }
     std::fflush(stdout);
+    return "";
+}
+
+// A stored whole number, as a saved game would hold it (a script's money).
+std::string EngineCommands::setStore(const std::string& argument) {
+    std::istringstream words(argument);
+    std::string key;
+    std::string value;
+    std::string rest;
+    words >> key >> value;
+    char* end = nullptr;
+    const long number = value.empty() ? 0 : std::strtol(value.c_str(), &end, 10);
+    if (key.empty() || value.empty() || *end != '\0' || (words >> rest) || number < INT_MIN ||
+        number > INT_MAX) {
+        return "set-store: expected KEY and a whole number, got \"" + argument + "\"";
+    }
+    engine::UserDefault::getInstance()->setIntegerForKey(key.c_str(), static_cast<int>(number));
     return "";
 }
 

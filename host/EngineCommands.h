@@ -23,6 +23,7 @@ private:
     std::string shot(const std::string& file);
     std::string background(const std::string& argument);
     std::string dumpStore(const std::string& argument);
+    std::string setStore(const std::string& argument);
     std::string dumpScene(const std::string& argument);
     std::string quit(const std::string& argument);
 

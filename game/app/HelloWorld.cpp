@@ -31,6 +31,7 @@
 #include "game/ui/MoneyText.h"
 #include "game/ui/SceneFade.h"
 #include "game/ui/Theme.h"
+#include "game/versus/FindCompetitor.h"
 #include "plugins/Plugins.h"
 #include "plugins/analytics/AnalyticsPlugin.h"
 #include "plugins/gameservices/GameServicesPlugin.h"
@@ -244,7 +245,7 @@ void HelloWorld::attachHandlers() {
         DataGameManager* data = DataGameManager::getInstance();
         data->playerAvatarImage = "res/audience1.png";
         data->opponentAvatarImage = "res/audience2.png";
-        engine::Log::print("versus mode is not built yet");
+        SceneFade::replace(FindCompetitor::createScene());
     });
     onEnded(btnCategory, [] { SceneFade::replace(SubjectScene::createScene()); });
     onEnded(btnRank, [this] { onRank(); });

@@ -646,6 +646,14 @@ void MainGame::renderDialogConsulant() {
 }
 
 void MainGame::shareScreenPicture() {
+    saveScreenPicture("Image_Save.png", [](const std::string& path) {
+        engine::Log::print("Shareface save photo");
+        TBShareListener::getInstance()->shareImage(path, "My Photo", "My Photo");
+    });
+}
+
+void MainGame::saveScreenPicture(const std::string& file,
+                                 const std::function<void(const std::string&)>& saved) {
     const engine::Size size = visible();
     const int width = static_cast<int>(size.width);
     const int height = static_cast<int>(size.height - 200);
@@ -655,10 +663,7 @@ void MainGame::shareScreenPicture() {
     picture->begin();
     picture->visit(getParent());
     picture->end();
-    const bool saving =
-        picture->saveToFile("Image_Save.png", true, [](engine::RenderTexture*, const std::string& path) {
-            engine::Log::print("Shareface save photo");
-            TBShareListener::getInstance()->shareImage(path, "My Photo", "My Photo");
-        });
+    const bool saving = picture->saveToFile(
+        file, true, [saved](engine::RenderTexture*, const std::string& path) { saved(path); });
     if (!saving) engine::Log::print("the question picture cannot be saved; nothing is shared");
 }

@@ -134,6 +134,9 @@ protected:
     // spent icon leaves the layer.
     engine::Sprite* flyIcon(const char* image, float x, float scaleTime, float fadeTime, float moveTime,
                             float delay = 0, const std::function<void()>& then = nullptr);
+    // Draws the running scene without its top 200 units and saves it in the
+    // data folder as `file` (PNG with alpha); `saved` then gets the full path.
+    void saveScreenPicture(const std::string& file, const std::function<void(const std::string&)>& saved);
     // A question that cannot be played (a slot no loader ever filled, or a
     // right answer that is not 1..4) is not asked: the round ends there as a
     // walk-away, paying the prize of the last question answered right. True

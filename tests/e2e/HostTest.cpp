@@ -231,6 +231,8 @@ TEST_F(HostTest, AFailingLineStopsTheRunWithItsNumber) {
         {"signin ok", "signin ok: no sign-in is waiting; put the line after \"tap-text Sign In\""},
         {"cancel now", "cancel takes no argument"},
         {"notify push.json", "notify:"},
+        {"set-store score lots", "set-store: expected KEY and a whole number"},
+        {"set-store score", "set-store: expected KEY and a whole number"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.line);
@@ -346,6 +348,8 @@ TEST_F(HostTest, EveryFixtureScriptRunsWithTheFlagsItsHeaderNames) {
         {"window.txt", 0, {}, {}, {}},
         // Needs a bank of its own; run by ACategoryIsChosenPlayedAndShownInThePerformanceTable.
         {"category-round.txt", kOwnTest, {}, {}, {}},
+        // Its order of screens is checked by AVersusMatchRunsFromTheMenuToItsResultAndBackToTheSearch.
+        {"versus-match.txt", kOwnTest, {}, {}, {}},
         // Needs the promotion test server; run by TheMenuShowsAHouseAdThenAnEventBanner.
         {"promo-menu.txt", kOwnTest, {}, {}, {}},
         // Needs the promotion test server; run by
@@ -414,6 +418,29 @@ TEST_F(HostTest, ACategoryIsChosenPlayedAndShownInThePerformanceTable) {
     EXPECT_FALSE(table->getPixel(460, 1280 - 370) == table->getPixel(460, 1280 - 890));
     for (const char* name : {"category-select.png", "category-question.png", "category-result.png"}) {
         EXPECT_NE(picture(name).get(), nullptr) << name;
+    }
+}
+
+TEST_F(HostTest, AVersusMatchRunsFromTheMenuToItsResultAndBackToTheSearch) {
+    const HostRun run =
+        host("--seed 3 --ads none", readFile(QM_SOURCE_DIR "/tests/fixtures/scripts/versus-match.txt"));
+    ASSERT_EQ(run.status, 0) << run.err;
+    const size_t result = run.out.find("\"Game Over. You lost 30,000 $ for betting.\"");
+    EXPECT_NE(result, std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("\navatar=3\n"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("\nscore=20000\n"), std::string::npos) << run.out;
+    const size_t search = run.out.find(" FindCompetitor 0 ", result);
+    EXPECT_NE(search, std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("\"MONEY: 20,000\"", search), std::string::npos) << run.out;
+    EXPECT_NE(run.err.find("level bot is"), std::string::npos) << run.err;
+    for (const char* name :
+         {"versus-avatar.png", "versus-stakes.png", "versus-message.png", "versus-searching.png",
+          "versus-intro.png", "versus-question.png", "versus-reveal.png", "versus-second.png",
+          "versus-stop.png", "versus-result.png", "versus-search-again.png"}) {
+        SCOPED_TRACE(name);
+        engine::RefPtr<engine::Image> frame = picture(name);
+        ASSERT_NE(frame.get(), nullptr);
+        EXPECT_FALSE(frame->getPixel(360, 20) == frame->getPixel(360, 640));
     }
 }
 

@@ -27,6 +27,7 @@
 #include "game/round/MainGame.h"
 #include "game/social/TBPlayListener.h"
 #include "game/ui/DialogSetting.h"
+#include "game/versus/FindCompetitor.h"
 #include "plugins/Plugins.h"
 #include "plugins/activity/DesktopActivity.h"
 #include "plugins/desktop/DesktopPlatform.h"
@@ -203,13 +204,12 @@ TEST_F(MenuTest, EachMainButtonDoesItsOwnThing) {
              settle();
              EXPECT_NE(runningLayer<MainGame>(), nullptr);
          }},
-        {"arena picks the avatars", [](HelloWorld* m) { return m->btnArena; },
-         [this](HelloWorld* m) {
+        {"arena picks the avatars and opens the opponent search", [](HelloWorld* m) { return m->btnArena; },
+         [this](HelloWorld*) {
              EXPECT_EQ(DataGameManager::getInstance()->playerAvatarImage, "res/audience1.png");
              EXPECT_EQ(DataGameManager::getInstance()->opponentAvatarImage, "res/audience2.png");
-             EXPECT_TRUE(logged("versus mode is not built yet"));
              settle();
-             EXPECT_EQ(runningLayer<HelloWorld>(), m);
+             EXPECT_NE(runningLayer<FindCompetitor>(), nullptr);
          }},
         {"category opens the selection", [](HelloWorld* m) { return m->btnCategory; },
          [this](HelloWorld*) {

@@ -1,6 +1,7 @@
 #include "tests/support/GameTest.h"
 
 #include "engine/platform/FileUtils.h"
+#include "engine/platform/Random.h"
 #include "game/app/AppEntry.h"
 #include "game/app/GameApplication.h"
 #include "tests/support/FixtureBanks.h"
@@ -25,5 +26,20 @@ GameApplication* GameTest::launch() {
 }
 
 void GameTest::settle() { advance(0.6); }
+
+uint32_t GameTest::seedWhere(const std::function<bool()>& match, uint32_t from) {
+    for (uint32_t seed = from; seed < from + 100000; ++seed) {
+        engine::Random::seed(seed);
+        if (!match()) continue;
+        engine::Random::seed(seed);
+        return seed;
+    }
+    ADD_FAILURE() << "no seed gives the wanted draws";
+    return from;
+}
+
+void GameTest::seedForDraw(int min, int max, const std::function<bool(int)>& wanted) {
+    seedWhere([&] { return wanted(engine::Random::random(min, max)); });
+}
 
 }  // namespace testsupport

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -25,6 +27,12 @@ protected:
     GameApplication* launch();
     // Runs frames until the scene change has finished.
     void settle();
+    // Seeds the shared random engine, with the first seed from `from` on for
+    // which the draws `match` makes come out as it wants (it returns true);
+    // the engine is left at that seed, which is returned.
+    static uint32_t seedWhere(const std::function<bool()>& match, uint32_t from = 1);
+    // The same for one draw from min..max.
+    static void seedForDraw(int min, int max, const std::function<bool(int)>& wanted);
     // The running scene's tag-0 layer as T, or nullptr.
     template <typename T>
     T* runningLayer() const {

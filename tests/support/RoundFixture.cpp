@@ -2,7 +2,6 @@
 
 #include "engine/base/Director.h"
 #include "engine/base/Scene.h"
-#include "engine/platform/Random.h"
 #include "engine/platform/UserDefault.h"
 #include "game/round/MainGame.h"
 #include "game/ui/Dialog.h"
@@ -11,10 +10,12 @@ namespace testsupport {
 
 void RoundFixture::SetUp() {
     GameTest::SetUp();
-    engine::Director::getInstance()->runWithScene(MainGame::createScene());
+    engine::Director::getInstance()->runWithScene(roundScene());
     round = runningLayer<MainGame>();
     ASSERT_NE(round, nullptr);
 }
+
+engine::Scene* RoundFixture::roundScene() { return MainGame::createScene(); }
 
 bool RoundFixture::runUntil(int wanted, double seconds) {
     for (int i = 0; i < static_cast<int>(seconds * 60); ++i) {
@@ -49,20 +50,5 @@ void RoundFixture::answer(int n) { tap(360, answerY(n)); }
 int RoundFixture::wrongAnswer() const { return round->trueAnswer % 4 + 1; }
 
 void RoundFixture::tapLifeline(float x) { tap(x, kLifelineY); }
-
-uint32_t RoundFixture::seedWhere(const std::function<bool()>& match, uint32_t from) {
-    for (uint32_t seed = from; seed < from + 100000; ++seed) {
-        engine::Random::seed(seed);
-        if (!match()) continue;
-        engine::Random::seed(seed);
-        return seed;
-    }
-    ADD_FAILURE() << "no seed gives the wanted draws";
-    return from;
-}
-
-void RoundFixture::seedForDraw(int min, int max, const std::function<bool(int)>& wanted) {
-    seedWhere([&] { return wanted(engine::Random::random(min, max)); });
-}
 
 }  // namespace testsupport

@@ -6,6 +6,9 @@
 #include "tests/support/GameTest.h"
 
 class MainGame;
+namespace engine {
+class Scene;
+}
 
 namespace testsupport {
 
@@ -23,6 +26,8 @@ public:
 
 protected:
     void SetUp() override;
+    // The scene the test starts with: a classic round unless a fixture says otherwise.
+    virtual engine::Scene* roundScene();
 
     // Runs frames until the round is in `wanted` (at most `seconds`).
     bool runUntil(int wanted, double seconds = 10);
@@ -39,12 +44,6 @@ protected:
     static float answerY(int n);
     int wrongAnswer() const;
     void tapLifeline(float x);
-    // Seeds the shared random engine, with the first seed from `from` on for
-    // which the draws `match` makes come out as it wants (it returns true);
-    // the engine is left at that seed, which is returned.
-    static uint32_t seedWhere(const std::function<bool()>& match, uint32_t from = 1);
-    // The same for one draw from min..max.
-    static void seedForDraw(int min, int max, const std::function<bool(int)>& wanted);
 
     MainGame* round = nullptr;
 };

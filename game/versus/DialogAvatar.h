@@ -1,0 +1,25 @@
+#pragma once
+
+#include "engine/base/LayerColor.h"
+
+class FindCompetitor;
+
+// The avatar picker of the opponent search: six pictures on a board over a
+// dimmed screen. A tap stores the chosen number under "avatar", hides the
+// picker and hands over to the search layer.
+class DialogAvatar : public engine::LayerColor {
+public:
+    static constexpr int kAvatarCount = 6;
+
+    static DialogAvatar* create();
+    bool init() override;
+    const char* getClassName() const override { return "DialogAvatar"; }
+
+    // The search layer to hand over to; not owned.
+    void setFindCompetitor(FindCompetitor* layer) { findCompetitor = layer; }
+
+private:
+    void onAvatarChosen(int n);
+
+    FindCompetitor* findCompetitor = nullptr;
+};
