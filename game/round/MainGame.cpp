@@ -401,6 +401,11 @@ void MainGame::toShowQuesState() { state = kQuestionDue; }
 
 void MainGame::addTime(int n) { timeLeft += n; }
 
+bool MainGame::takeShareBonus() {
+    addTime(kShareBonusTicks);
+    return false;
+}
+
 void MainGame::loadQuestion() {
     // The next group of five is drawn one question before it is needed.
     if (questionNumber == 4 || questionNumber == 9 || questionNumber == 14) {

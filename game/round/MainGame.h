@@ -7,6 +7,7 @@
 
 #include "engine/base/Layer.h"
 #include "engine/ui/Button.h"
+#include "game/social/TimeBonusTarget.h"
 
 namespace engine {
 class Label;
@@ -24,7 +25,7 @@ class TimelineQuestionLayer;
 // each against a 30-second clock, a prize ladder, four lifelines and a stop
 // button. Every other round derives from it and replaces some of its hooks.
 // The round runs on a half-second tick whose behaviour depends on `state`.
-class MainGame : public engine::Layer {
+class MainGame : public engine::Layer, public TimeBonusTarget {
 public:
     // Round states.
     static constexpr int kQuestionRunning = 1;
@@ -44,6 +45,8 @@ public:
     static constexpr float kResultDelay = 2.0f;
     // A wrong answer is offered a second chance this many times in ten.
     static constexpr int kSecondChanceInTen = 7;
+    // Ticks a successful share adds to the clock.
+    static constexpr int kShareBonusTicks = 180;
 
     static engine::Scene* createScene();
     static MainGame* create();
@@ -60,6 +63,8 @@ public:
     virtual void renderDialogConsulant();
     // Adds n half-second ticks to the clock.
     virtual void addTime(int n);
+    // 180 ticks (90 seconds); the picture is not kept.
+    bool takeShareBonus() override;
     virtual void onShareResult(int amount);
     virtual void loadQuestion();
 

@@ -3,22 +3,11 @@
 #include "engine/base/Director.h"
 #include "engine/base/Scene.h"
 #include "game/data/DataGameManager.h"
-#include "game/round/MainGame.h"
-#include "game/versus/GameOnline.h"
-
-namespace {
-constexpr int kVersusBonus = 60;
-constexpr int kRoundBonus = 180;
-}  // namespace
+#include "game/social/TimeBonusTarget.h"
 
 bool ShareBonus::give() {
     if (!DataGameManager::getInstance()->isPlaying) return false;
     engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
-    engine::Node* layer = scene ? scene->getChildByTag(0) : nullptr;
-    if (auto* versus = dynamic_cast<GameOnline*>(layer)) {
-        versus->addTime(kVersusBonus);
-        return true;
-    }
-    if (auto* round = dynamic_cast<MainGame*>(layer)) round->addTime(kRoundBonus);
-    return false;
+    auto* round = scene ? dynamic_cast<TimeBonusTarget*>(scene->getChildByTag(0)) : nullptr;
+    return round && round->takeShareBonus();
 }

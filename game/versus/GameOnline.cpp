@@ -42,6 +42,7 @@ constexpr float kTickInterval = 0.5f;
 constexpr float kBotInterval = 1.0f;
 constexpr const char* kTickKey = "versusTick";
 constexpr const char* kBotKey = "botTick";
+constexpr int kVersusShareBonusTicks = 60;
 constexpr const char* kRightSound = "sound/right_ans.mp3";
 constexpr const char* kWrongSound = "sound/wrong_ans.mp3";
 const Vec2 kScorePlace(430, 41);
@@ -347,6 +348,11 @@ void GameOnline::onStopTouch(TouchType type) {
 
 int GameOnline::stakeAmount() const {
     return FindCompetitor::stakeAmount(DataGameManager::getInstance()->versusStakeIndex);
+}
+
+bool GameOnline::takeShareBonus() {
+    addTime(kVersusShareBonusTicks);
+    return true;
 }
 
 void GameOnline::showDialogFinGame() {

@@ -29,6 +29,8 @@ public:
     void onClickAnswer() override;
     void toShowQuesState() override;
     void showDialogFinGame() override;
+    // 60 ticks (30 seconds), and the picture is kept.
+    bool takeShareBonus() override;
     void renderDialogThongbao() override;
     void renderDialogConsulant() override;
 
