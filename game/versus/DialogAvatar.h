@@ -13,7 +13,7 @@ public:
 
     static DialogAvatar* create();
     bool init() override;
-    const char* getClassName() const override { return "DialogAvatar"; }
+    [[nodiscard]] const char* getClassName() const override { return "DialogAvatar"; }
 
     // The search layer to hand over to; not owned.
     void setFindCompetitor(FindCompetitor* layer) { findCompetitor = layer; }

@@ -32,7 +32,7 @@ public:
     static engine::Scene* createScene();
     static FindCompetitor* create();
     bool init() override;
-    const char* getClassName() const override { return "FindCompetitor"; }
+    [[nodiscard]] const char* getClassName() const override { return "FindCompetitor"; }
 
     // After the picker's choice: reads "avatar" again, builds the avatar row
     // and shows the stakes.
@@ -57,9 +57,9 @@ public:
     int stakeIndex = -1;
     int money = 0;
 
-    engine::Button* getSearchButton() const { return btnSearch; }
-    engine::Button* getBackButton() const { return btnBack; }
-    DialogAvatar* getAvatarPicker() const { return avatarPicker; }
+    [[nodiscard]] engine::Button* getSearchButton() const { return btnSearch; }
+    [[nodiscard]] engine::Button* getBackButton() const { return btnBack; }
+    [[nodiscard]] DialogAvatar* getAvatarPicker() const { return avatarPicker; }
 
 private:
     void addBackground();

@@ -23,7 +23,7 @@ public:
     static engine::Scene* createScene();
     static GameOnline* create();
     bool init() override;
-    const char* getClassName() const override { return "GameOnline"; }
+    [[nodiscard]] const char* getClassName() const override { return "GameOnline"; }
 
     void startGame() override;
     void onClickAnswer() override;
@@ -80,5 +80,5 @@ private:
     void loadMoreQuestions();
     void endMatchTick();
     void shareQuestionPicture();
-    int stakeAmount() const;
+    [[nodiscard]] int stakeAmount() const;
 };
