@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <regex>
 #include <set>
 #include <sstream>
 #include <string>
@@ -442,6 +443,21 @@ TEST_F(HostTest, AVersusMatchRunsFromTheMenuToItsResultAndBackToTheSearch) {
         ASSERT_NE(frame.get(), nullptr);
         EXPECT_FALSE(frame->getPixel(360, 20) == frame->getPixel(360, 640));
     }
+}
+
+// The same seed, script and assets give the same run: the store and the scene
+// it ends with are compared, line for line, with a stored copy. The player's
+// identity is masked, since it also carries the microseconds of the first
+// start. A change to the game or its content that changes the run writes a
+// new copy: the actual text is printed on a mismatch.
+TEST_F(HostTest, ASeededScriptEndsWithTheSameStoreAndScene) {
+    const std::string script = readFile(QM_SOURCE_DIR "/tests/fixtures/scripts/late-taps.txt");
+    const HostRun run = host("--seed 3 --ads banner", script);
+    ASSERT_EQ(run.status, 0) << run.err;
+    const std::string actual = std::regex_replace(
+        run.out, std::regex("^email=tarnbeck[0-9]+$", std::regex::multiline), "email=tarnbeck<identity>");
+    const std::string expected = readFile(QM_SOURCE_DIR "/tests/fixtures/determinism/late-taps.expected");
+    EXPECT_EQ(actual, expected) << "the run printed:\n" << actual;
 }
 
 TEST_F(HostTest, TheAppVisitsTheBackgroundAndComesBack) {
