@@ -101,12 +101,14 @@ bool WindowHost::runFor(double seconds) {
         const auto start = std::chrono::steady_clock::now();
         pumpEvents();
         const double real = tick();
-        countTime(real);
-        if (isDone()) break;
+        // The frame is drawn before the time is counted, so even the shortest
+        // --exit-after shows the player one frame.
         if (Director::getInstance()->isAnimating()) {
             const auto dt = static_cast<float>(std::min(real, kMaxFrameSeconds));
             gameTime += drawFrame(dt);
         }
+        countTime(real);
+        if (isDone()) break;
         std::this_thread::sleep_until(start + interval);
     }
     return !isDone();
