@@ -11,12 +11,7 @@
 
 engine::Scene* GameSubjectScene::createScene() {
     DataGameManager::getInstance()->isReview = false;
-    engine::Scene* scene = engine::Scene::create();
-    GameSubjectScene* layer = GameSubjectScene::create();
-    layer->setTag(0);
-    layer->startGame();
-    scene->addChild(layer);
-    return scene;
+    return roundScene<GameSubjectScene>();
 }
 
 GameSubjectScene* GameSubjectScene::create() { return engine::createAutoreleased<GameSubjectScene>(); }

@@ -5,13 +5,7 @@
 
 engine::Scene* GameNoti::createScene() {
     DataGameManager::getInstance()->isReview = false;
-    engine::Scene* scene = engine::Scene::create();
-    GameNoti* layer = GameNoti::create();
-    if (!layer) return scene;
-    layer->setTag(0);
-    layer->startGame();
-    scene->addChild(layer);
-    return scene;
+    return roundScene<GameNoti>();
 }
 
 GameNoti* GameNoti::create() { return engine::createAutoreleased<GameNoti>(); }

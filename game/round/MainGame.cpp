@@ -76,21 +76,9 @@ void drawAudienceShares(std::array<int, 5>& share, int r, int trueAnswer) {
     }
 }
 
-std::string formatWithMoney(const char* format, int amount) {
-    char text[256];
-    std::snprintf(text, sizeof text, format, MoneyText::format(amount).c_str());
-    return text;
-}
 }  // namespace
 
-engine::Scene* MainGame::createScene() {
-    engine::Scene* scene = engine::Scene::create();
-    MainGame* layer = MainGame::create();
-    layer->setTag(0);
-    layer->startGame();
-    scene->addChild(layer);
-    return scene;
-}
+engine::Scene* MainGame::createScene() { return roundScene<MainGame>(); }
 
 MainGame* MainGame::create() { return engine::createAutoreleased<MainGame>(); }
 
@@ -567,7 +555,7 @@ void MainGame::onStopTouch(TouchType type) {
     btnStop->setBright(false);
     flyIcon("res/help_5.png", 640, 2.0f, 1.6f, 2.0f);
     stopDialog->setContentText(
-        formatWithMoney("You've got %s $. Are you sure that you want stop game from here?",
+        MoneyText::fill("You've got %s $. Are you sure that you want stop game from here?",
                         PrizeLadder::prize(questionNumber - 1)));
     stopDialog->show();
 }
@@ -581,8 +569,8 @@ void MainGame::confirmStop() {
 
 std::string MainGame::resultText() const {
     if (moneyWon == 0) return "Goodluck to you!";
-    if (questionNumber > 15) return formatWithMoney("Excellent! You've got %s $.", moneyWon);
-    return formatWithMoney("Congratulation! You've got %s $!", moneyWon);
+    if (questionNumber > 15) return MoneyText::fill("Excellent! You've got %s $.", moneyWon);
+    return MoneyText::fill("Congratulation! You've got %s $!", moneyWon);
 }
 
 void MainGame::showDialogFinGame() {

@@ -6,12 +6,12 @@
 #include <string>
 
 #include "engine/base/Layer.h"
+#include "engine/base/Scene.h"
 #include "engine/ui/Button.h"
 #include "game/social/TimeBonusTarget.h"
 
 namespace engine {
 class Label;
-class Scene;
 class Sprite;
 }  // namespace engine
 
@@ -127,6 +127,18 @@ protected:
     // The stop button and its "Yes" act only while a question runs, the round
     // is undecided and no second-chance offer is open.
     [[nodiscard]] bool canStop() const;
+
+    // A new scene holding a round of class T as its tag-0 layer, started.
+    template <typename T>
+    static engine::Scene* roundScene() {
+        engine::Scene* scene = engine::Scene::create();
+        T* layer = T::create();
+        if (!layer) return scene;
+        layer->setTag(0);
+        layer->startGame();
+        scene->addChild(layer);
+        return scene;
+    }
 
     // A dialog built the standard way: the theme's board, two buttons at scale
     // 1.2, y 80 and size 30, hidden, on the layer at z-order 1.

@@ -1,5 +1,7 @@
 #include "game/ui/MoneyText.h"
 
+#include <cstdio>
+
 std::string MoneyText::format(long long amount) {
     // Amounts are never negative in play; a negative one keeps its digits only.
     const unsigned long long magnitude =
@@ -12,4 +14,10 @@ std::string MoneyText::format(long long amount) {
         out.push_back(digits[i]);
     }
     return out;
+}
+
+std::string MoneyText::fill(const char* format, long long amount) {
+    char text[256];
+    std::snprintf(text, sizeof text, format, MoneyText::format(amount).c_str());
+    return text;
 }

@@ -7,4 +7,6 @@
 class MoneyText {
 public:
     static std::string format(long long amount);
+    // `format` with its one %s filled by the amount as money text.
+    static std::string fill(const char* format, long long amount);
 };

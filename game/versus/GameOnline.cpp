@@ -60,21 +60,9 @@ void showLife(int lives, const std::array<engine::Sprite*, 4>& marks) {
 
 std::string number(int n) { return std::to_string(n); }
 
-std::string withAmount(const char* format, int amount) {
-    char text[256];
-    std::snprintf(text, sizeof text, format, MoneyText::format(amount).c_str());
-    return text;
-}
 }  // namespace
 
-engine::Scene* GameOnline::createScene() {
-    engine::Scene* scene = engine::Scene::create();
-    GameOnline* layer = GameOnline::create();
-    layer->setTag(0);
-    layer->startGame();
-    scene->addChild(layer);
-    return scene;
-}
+engine::Scene* GameOnline::createScene() { return roundScene<GameOnline>(); }
 
 GameOnline* GameOnline::create() { return engine::createAutoreleased<GameOnline>(); }
 
@@ -372,8 +360,8 @@ void GameOnline::showDialogFinGame() {
     } else {
         const bool won = result == kWon;
         const int total = won ? money + amount : std::max(0, money - amount);
-        resultDialog->setContentText(won ? withAmount("Congratulation! You win, and  get %s $.", amount)
-                                         : withAmount("Game Over. You lost %s $ for betting.", amount));
+        resultDialog->setContentText(won ? MoneyText::fill("Congratulation! You win, and  get %s $.", amount)
+                                         : MoneyText::fill("Game Over. You lost %s $ for betting.", amount));
         store->setIntegerForKey(StoreKeys::kScore, total);
         if (won) engine::Log::print("scoregameonline %d", total);
         plugins::Plugins::gameServices().submitScore(Leaderboard::kName, total);
