@@ -14,6 +14,8 @@ class NativeAdapterDesktopTest : public ::testing::Test {
 protected:
     void SetUp() override {
         engine::JniHelper::setJavaVM(nullptr);
+        // A JNI test run earlier in the process may have left another class.
+        NativeAdapter::setActivityClass(NativeAdapter::kActivityClass);
         activity().clearCalls();
         activity().setInstalledApps({});
         Log::startCapture();
