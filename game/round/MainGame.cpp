@@ -628,14 +628,20 @@ void MainGame::renderDialogAnswerAgain() {
 }
 
 void MainGame::renderDialogConsulant() {
-    askFriendsDialog = makeStandardDialog(
+    askFriendsDialog = makeAskFriendsDialog(
+        "You have 90s to ask your facebook friends. Do you use this help?", [this] { shareScreenPicture(); });
+}
+
+Dialog* MainGame::makeAskFriendsDialog(const char* text, const std::function<void()>& share) {
+    Dialog* dialog = makeStandardDialog(
         "Yes",
-        [this] {
+        [this, share] {
             askFriendsDialog->hide();
-            shareScreenPicture();
+            share();
         },
         "No", [this] { askFriendsDialog->hide(); });
-    askFriendsDialog->setContentText("You have 90s to ask your facebook friends. Do you use this help?");
+    dialog->setContentText(text);
+    return dialog;
 }
 
 void MainGame::shareScreenPicture() {

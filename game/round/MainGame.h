@@ -140,6 +140,9 @@ protected:
         return scene;
     }
 
+    // The ask-friends confirmation: `text`, "Yes" hides it and runs `share`,
+    // "No" hides it.
+    Dialog* makeAskFriendsDialog(const char* text, const std::function<void()>& share);
     // A dialog built the standard way: the theme's board, two buttons at scale
     // 1.2, y 80 and size 30, hidden, on the layer at z-order 1.
     Dialog* makeStandardDialog(const char* first, const std::function<void()>& onFirst, const char* second,

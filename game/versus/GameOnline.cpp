@@ -382,14 +382,9 @@ void GameOnline::renderDialogThongbao() {
 void GameOnline::renderDialogConsulant() {
     askFriendsDialog = nullptr;
     if (DataGameManager::getInstance()->isReview) return;
-    askFriendsDialog = makeStandardDialog(
-        "Yes",
-        [this] {
-            askFriendsDialog->hide();
-            shareQuestionPicture();
-        },
-        "No", [this] { askFriendsDialog->hide(); });
-    askFriendsDialog->setContentText("You have 30s to ask your facebook friends. Do you use this help?");
+    askFriendsDialog =
+        makeAskFriendsDialog("You have 30s to ask your facebook friends. Do you use this help?",
+                             [this] { shareQuestionPicture(); });
 }
 
 void GameOnline::shareQuestionPicture() {
