@@ -9,7 +9,6 @@
 #include "game/data/StoreKeys.h"
 #include "game/ui/KeepAspect.h"
 #include "game/ui/Theme.h"
-#include "game/versus/FindCompetitor.h"
 
 using TouchType = engine::Button::TouchEventType;
 

@@ -1,8 +1,7 @@
 #pragma once
 
 #include "engine/base/LayerColor.h"
-
-class FindCompetitor;
+#include "game/versus/AvatarHandOver.h"
 
 // The avatar picker of the opponent search: six pictures on a board over a
 // dimmed screen. A tap stores the chosen number under "avatar", hides the
@@ -16,10 +15,10 @@ public:
     [[nodiscard]] const char* getClassName() const override { return "DialogAvatar"; }
 
     // The search layer to hand over to; not owned.
-    void setFindCompetitor(FindCompetitor* layer) { findCompetitor = layer; }
+    void setFindCompetitor(AvatarHandOver* layer) { findCompetitor = layer; }
 
 private:
     void onAvatarChosen(int n);
 
-    FindCompetitor* findCompetitor = nullptr;
+    AvatarHandOver* findCompetitor = nullptr;
 };

@@ -4,6 +4,7 @@
 
 #include "engine/base/Layer.h"
 #include "engine/ui/Button.h"
+#include "game/versus/AvatarHandOver.h"
 
 namespace engine {
 class LayerColor;
@@ -18,7 +19,7 @@ class DialogAvatar;
 // money, three stakes, the search button and the two avatars. On the first
 // visit the avatar picker comes first. A search of 1 to 3 seconds finds an
 // opponent, and 1.5 seconds later the versus round replaces this scene.
-class FindCompetitor : public engine::Layer {
+class FindCompetitor : public engine::Layer, public AvatarHandOver {
 public:
     static constexpr int kStakeCount = 3;
     // The money a stake needs, which is also the amount at stake.
@@ -36,7 +37,7 @@ public:
 
     // After the picker's choice: reads "avatar" again, builds the avatar row
     // and shows the stakes.
-    void showFindLayer();
+    void showFindLayer() override;
     // Shows the message dialog with this text, without blocking the stakes.
     void showDialogThongBao(const char* text);
     // The amount at stake for a stake index (any index past the last: the last).
