@@ -5,6 +5,7 @@
 #include <sqlite3.h>
 
 #include <cstdio>
+#include <memory>
 #include <random>
 #include <string>
 
@@ -54,27 +55,32 @@ void steppedDraw(sqlite3* db, int n, Question& out) {
     sqlite3_finalize(stmt);
 }
 
-void BM_SteppedDraw(benchmark::State& state) {
-    const int rows = static_cast<int>(state.range(0));
-    sqlite3* db = makeBank(rows);
-    std::mt19937 random(7);
-    std::uniform_int_distribution<int> draw(1, rows);
-    Question question;
-    for (auto _ : state) steppedDraw(db, draw(random), question);
-    sqlite3_close(db);
-}
-
-void BM_DirectDraw(benchmark::State& state) {
+// Times `drawRow(n, question)` for seeded draws of n over a table of
+// state.range(0) rows; `makeDraw(db)` builds it on the bank.
+template <typename MakeDraw>
+void timeDraws(benchmark::State& state, MakeDraw makeDraw) {
     const int rows = static_cast<int>(state.range(0));
     sqlite3* db = makeBank(rows);
     std::mt19937 random(7);
     std::uniform_int_distribution<int> draw(1, rows);
     Question question;
     {
-        QuestionRowReader reader(db);
-        for (auto _ : state) reader.read(kLevel, draw(random), question);
+        auto drawRow = makeDraw(db);
+        for (auto _ : state) drawRow(draw(random), question);
     }
     sqlite3_close(db);
+}
+
+void BM_SteppedDraw(benchmark::State& state) {
+    timeDraws(state, [](sqlite3* db) { return [db](int n, Question& out) { steppedDraw(db, n, out); }; });
+}
+
+void BM_DirectDraw(benchmark::State& state) {
+    timeDraws(state, [](sqlite3* db) {
+        return [reader = std::make_shared<QuestionRowReader>(db)](int n, Question& out) {
+            (void)reader->read(kLevel, n, out);
+        };
+    });
 }
 
 }  // namespace

@@ -121,6 +121,21 @@ public:
     }
     static void cutInHalf(const std::string& path) { fs::resize_file(path, fs::file_size(path) / 2); }
 
+    // Runs `writes` on the store in a child process that then dies without
+    // closing it, as a killed app does; returns once the child is gone.
+    static void inKilledProcess(const std::function<void(UserDefault*)>& writes) {
+        UserDefault::destroyInstance();
+        pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            writes(UserDefault::getInstance());
+            _exit(0);
+        }
+        int status = 0;
+        waitpid(child, &status, 0);
+        ASSERT_TRUE(WIFEXITED(status));
+    }
+
     // A store holding "score" and enough other values to span several pages.
     void fillStore(int score) {
         UserDefault* defaults = UserDefault::getInstance();
@@ -176,19 +191,11 @@ TEST_F(DamagedStoreTest, ADamagedStoreIsKeptAsideAndRestoredFromItsSnapshot) {
 }
 
 TEST_F(DamagedStoreTest, ADamagedStoreLosesOnlyWhatCameAfterTheLastSnapshot) {
-    UserDefault::destroyInstance();
-    pid_t child = fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        UserDefault* defaults = UserDefault::getInstance();
+    inKilledProcess([](UserDefault* defaults) {
         defaults->setIntegerForKey("score", 200);
         defaults->saveSnapshot();
         defaults->setIntegerForKey("score", 1200);
-        _exit(0);  // dies without closing the store
-    }
-    int status = 0;
-    waitpid(child, &status, 0);
-    ASSERT_TRUE(WIFEXITED(status));
+    });
     // The journal still held the last write; both are lost with the damage.
     overwrite(store(), std::string(8192, '\x5a'));
     fs::remove(store() + "-wal");
@@ -196,19 +203,12 @@ TEST_F(DamagedStoreTest, ADamagedStoreLosesOnlyWhatCameAfterTheLastSnapshot) {
 }
 
 TEST_F(DamagedStoreTest, AJournalCutInHalfLosesAtMostWhatCameAfterTheLastSuspend) {
-    UserDefault::destroyInstance();
-    pid_t child = fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        UserDefault* defaults = UserDefault::getInstance();
+    inKilledProcess([](UserDefault* defaults) {
         defaults->setIntegerForKey("score", 200);
         defaults->suspend();  // the app went to the background
+        // Killed later, with the journal never checkpointed.
         for (int i = 0; i < 50; ++i) defaults->setIntegerForKey("score", 1000 + i);
-        _exit(0);  // killed later, with the journal never checkpointed
-    }
-    int status = 0;
-    waitpid(child, &status, 0);
-    ASSERT_TRUE(WIFEXITED(status));
+    });
     const std::string journal = store() + "-wal";
     ASSERT_TRUE(fs::exists(journal));
     cutInHalf(journal);
