@@ -11,12 +11,18 @@ def _counts_line(title, counts):
     return f"- by {title}: " + ", ".join(f"{k} {counts[k]}" for k in sorted(counts, key=lambda k: (str(type(k)), k)))
 
 
+def _independent(question):
+    """A V: line that names a reader other than the writer."""
+    return bool(question.checked) and question.checked.startswith("independent second reader")
+
+
 def _counts(questions):
     written = [q for q in questions if q.source == "written"]
     return [
         "Questions", "",
         f"- {len(questions)} records: {len(written)} written, {len(questions) - len(written)} generated; "
-        f"{sum(1 for q in written if q.checked)} written ones carry a second reader's check (V:)",
+        f"{sum(1 for q in written if q.checked)} written ones carry a second reader's check (V:), "
+        f"{sum(1 for q in written if _independent(q))} of them by an independent reader",
         _counts_line("level", collections.Counter(q.level for q in questions)),
         _counts_line("category", collections.Counter(q.category or "none (level bank only)" for q in questions)),
         _counts_line("source", collections.Counter(q.source for q in questions)),
