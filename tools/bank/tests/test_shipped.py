@@ -12,7 +12,8 @@ from qmbank.rules import CATEGORY_TABLES, normal  # noqa: E402
 from qmbank.textfit import Measure  # noqa: E402
 
 ASSETS = os.environ.get("QM_ASSETS_DIR", "")
-MINIMUM_ROWS = 100
+# Questions a table must hold, by bank: enough that a player meets few repeats.
+MINIMUM_ROWS = {"DB_Anh.sqlite": 300, "subject_quiz.sqlite": 500}
 BANKS = [
     ("DB_Anh.sqlite", "dblevel_param.json", [f"Questions{level}" for level in range(1, 16)]),
     ("subject_quiz.sqlite", "dbsubject_param.json", list(CATEGORY_TABLES.values())),
@@ -40,9 +41,10 @@ class ShippedBanks(unittest.TestCase):
                 self.assertEqual(json.load(counts), [len(rows) for rows in tables.values()])
 
     def test_each_table_holds_enough_questions(self):
-        for table, rows in self.all_tables():
-            with self.subTest(table=table):
-                self.assertGreaterEqual(len(rows), MINIMUM_ROWS)
+        for bank, (tables, _) in self.banks.items():
+            for table, rows in tables.items():
+                with self.subTest(table=table):
+                    self.assertGreaterEqual(len(rows), MINIMUM_ROWS[bank])
 
     def test_rows_are_numbered_from_one_without_gaps(self):
         for table, rows in self.all_tables():
