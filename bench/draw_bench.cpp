@@ -83,21 +83,19 @@ void BM_DirectDraw(benchmark::State& state) {
     });
 }
 
+// Both draws at 100, 1,000 and 10,000 rows, as medians of five runs.
+void atEveryTableSize(benchmark::internal::Benchmark* bench) {
+    bench->Arg(100)
+        ->Arg(1000)
+        ->Arg(10000)
+        ->Unit(benchmark::kMicrosecond)
+        ->Repetitions(5)
+        ->ReportAggregatesOnly(true);
+}
+
 }  // namespace
 
-BENCHMARK(BM_SteppedDraw)
-    ->Arg(100)
-    ->Arg(1000)
-    ->Arg(10000)
-    ->Unit(benchmark::kMicrosecond)
-    ->Repetitions(5)
-    ->ReportAggregatesOnly(true);
-BENCHMARK(BM_DirectDraw)
-    ->Arg(100)
-    ->Arg(1000)
-    ->Arg(10000)
-    ->Unit(benchmark::kMicrosecond)
-    ->Repetitions(5)
-    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_SteppedDraw)->Apply(atEveryTableSize);
+BENCHMARK(BM_DirectDraw)->Apply(atEveryTableSize);
 
 BENCHMARK_MAIN();

@@ -24,23 +24,21 @@ namespace {
 
 class CategoryRoundTest : public testsupport::RoundFixture {
 protected:
-    // The round fixture's helpers over a category round of category `id`, on a
-    // category bank of `rows` rows a table, with question slots never filled
-    // before, as right after launch.
+    // Each case starts its own round (startRound), not the fixture's classic one.
     void SetUp() override { GameTest::SetUp(); }
-    void TearDown() override {
-        resetShared();
-        GameTest::TearDown();
-    }
 
-    static void resetShared() {
+    // Forgets the banks the game has loaded, so the next round reads the new ones.
+    static void forgetLoadedBanks() {
         DataGameManager::destroyInstance();
         DataSubjectManager::destroyInstance();
     }
 
+    // The round fixture's helpers over a category round of category `id`, on a
+    // category bank of `rows` rows a table, with question slots never filled
+    // before, as right after launch.
     void startRound(int id, int rows = 20) {
         FixtureBanks::writeSubjectBank(banksDir(), rows);
-        resetShared();
+        forgetLoadedBanks();
         // No rewarded ad, so no second-chance offer: a wrong answer is revealed.
         plugins::Plugins::desktop().adMob().setAvailability("banner,interestial");
         DataSubjectManager::getInstance()->idSubject = id;

@@ -28,17 +28,8 @@ class CategorySceneTest : public testsupport::GameTest {
 protected:
     void SetUp() override {
         GameTest::SetUp();
-        resetShared();
         // An interstitial panel would cover the menu and take the taps.
         plugins::Plugins::desktop().adMob().setAvailability("none");
-    }
-    void TearDown() override {
-        resetShared();
-        GameTest::TearDown();
-    }
-    static void resetShared() {
-        DataGameManager::destroyInstance();
-        DataSubjectManager::destroyInstance();
     }
 
     // Launches the game and opens the selection from the menu's button.
