@@ -221,14 +221,16 @@ class Report(unittest.TestCase):
         with tempfile.TemporaryDirectory() as root:
             content = write_content(root, {
                 "generated/codes.txt": fillers(2, 1, L="2", T="calling-code", S="country-data"),
-                "written/other.txt": fillers(6, 100, L="2", V="second reader"),
+                "written/other.txt": fillers(4, 100, L="2", V="second reading by the writer") + "\n" +
+                fillers(2, 104, L="2", V="independent second reader, checked against a reference"),
             })
             trace = os.path.join(root, "trace.tsv")
             result = run_builder(content, None, "--report", "--trace", trace)
             self.assertEqual(result.returncode, 0, result.stderr)
             with open(trace) as rows:
                 lines = rows.read().splitlines()
-        self.assertIn("8 records: 6 written, 2 generated; 6 written ones carry a second reader's check", result.stdout)
+        self.assertIn("8 records: 6 written, 2 generated; 6 written ones carry a second reader's check (V:), "
+                      "2 of them by an independent reader", result.stdout)
         self.assertIn("by source: country-data 2, written 6", result.stdout)
         self.assertIn("| Questions2 | 8 | 2 | 2 | 2 | 2 | calling-code | 25% |", result.stdout)
         self.assertIn("Questions2\t1\tcontent/generated/codes.txt:1", lines)
