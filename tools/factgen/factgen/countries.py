@@ -9,7 +9,8 @@ import json
 import os
 import unicodedata
 
-from .questions import make, nearest, new_rng, spelled_inside
+from .difficulty import fits_letters, letter_level, letter_solvable, number_closeness
+from .questions import clamp_level, make, nearest, new_rng, spelled_inside
 
 HERE = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 NODE = os.path.join(HERE, "node_modules")
@@ -30,6 +31,9 @@ TRAP_CAPITALS = {"AU", "CA", "BR", "TR", "CH", "NZ", "ZA", "NG", "PK", "KZ", "MM
                  "VN", "IN", "CN", "US", "IL", "BY", "LK"}
 # Names read with "the" inside a sentence.
 WITH_THE = {"US", "GB", "AE", "NL", "PH", "BS", "GM", "DO", "CF", "CD", "CG", "MV", "MH", "SB", "KM", "SC"}
+# Calling codes: the level by the country's tier, plus how close the wrong codes stand (far .. close).
+CALLING_CODE_FAME = (4, 7, 9, 11)
+CALLING_CODE_CLOSENESS = (0, 1, 2, 4)
 CL, CD, CJ = "countries-list", "country-data", "country-json"
 
 
@@ -122,7 +126,7 @@ def capital_questions(countries, rng):
         level = (3, 5, 8, 12)[country.tier] + trap // 2
         pool = [o.name for o in rivals(rng, country, known, level)]
         out.append(make(rng, f"{country.capital} is the capital of which country?", country.name, pool, level,
-                        None, f"{CL}; {CJ}", "capital-is", fact))
+                        "geography", f"{CL}; {CJ}", "capital-is", fact))
     return out
 
 
@@ -185,13 +189,38 @@ def calling_code_questions(countries, rng):
              and agreed.get(c.code, {}).get("calling_code") == c.phones[0]]
     out = []
     for country in known:
-        level = (7, 9, 11, 14)[country.tier]
         codes = [o.phones[0] for o in known if o.code != country.code]
-        pool = [f"+{p}" for p in nearest(rng, codes, lambda p: p, country.phones[0], 10 if level < 11 else 3)]
-        out.append(make(rng, f"What is the international calling code of {country.in_text}?", f"+{country.phones[0]}",
-                        pool, level, "geography", f"{CL}; {CD}; {CJ}", "calling-code",
-                        f"calling code of {country.code}"))
+        # well-known countries against codes from afar, the rest against near ones: both ways measured below
+        spread = 40 if country.tier <= 1 and rng.random() < 0.5 else 3
+        pool = [f"+{p}" for p in nearest(rng, codes, lambda p: p, country.phones[0], spread)]
+        record = make(rng, f"What is the international calling code of {country.in_text}?", f"+{country.phones[0]}",
+                      pool, 1, "geography", f"{CL}; {CD}; {CJ}", "calling-code", f"calling code of {country.code}")
+        if record:
+            close = number_closeness(country.phones[0], [w[1:] for w in record.wrong])
+            record.level = clamp_level(CALLING_CODE_FAME[country.tier] + CALLING_CODE_CLOSENESS[close])
+        out.append(record)
     return out
+
+
+def _letter_pool(rng, country, known, code_asked):
+    """Other countries, best first: those that fit the letters the question turns on, then those whose
+    name or code starts with the same letter, then the best known."""
+    code = country.code.lower()
+
+    def rank(other):
+        fit = fits_letters(code, other.name) if code_asked else fits_letters(other.code.lower(), country.name)
+        first = folded(other.name)[0] == code[0] if code_asked else other.code.lower()[0] == folded(country.name)[0]
+        return (not fit, not first, other.tier, rng.random())
+    return sorted((o for o in known if o.code != country.code), key=rank)
+
+
+def _domain_record(rng, country, text, right, pool, level, template, code_asked):
+    record = make(rng, text, right, pool, level, "geography", f"{CL}; {CJ}", template, f"domain of {country.code}")
+    if record:
+        asked = country.code.lower() if code_asked else country.name
+        solvable = letter_solvable(asked, [record.right] + record.wrong, record.right, code_asked)
+        record.level = letter_level(record.level, country.tier, solvable)
+    return record
 
 
 def domain_questions(countries, rng):
@@ -206,19 +235,12 @@ def domain_questions(countries, rng):
         domain = f".{country.code.lower()}"
         hidden = not folded(country.name).replace(" ", "").startswith(country.code.lower())
         level = ((4, 8), (7, 10), (11, 13), (14, 15))[country.tier][hidden]
-        fact = f"domain of {country.code}"
-        # hard levels offer countries whose names start like the domain (.ch: Chile, China, Chad)
-        pool = sorted((o for o in known if o.code != country.code),
-                      key=lambda o: (not folded(o.name).startswith(country.code.lower()[0]) if level >= 8 else 0,
-                                     o.tier if level < 8 else 0, rng.random()))
-        out.append(make(rng, f"Which country has the internet domain {domain}?", country.name,
-                        [o.name for o in pool], level, "geography", f"{CL}; {CJ}", "domain-country", fact))
-        first = folded(country.name)[0]
-        pool = sorted((o for o in known if o.code != country.code),
-                      key=lambda o: (o.code.lower()[0] != first, rng.random()))
-        out.append(make(rng, f"What is the internet domain of {country.in_text}?", domain,
-                        [f".{o.code.lower()}" for o in pool], min(15, level + 1), None, f"{CL}; {CJ}",
-                        "country-domain", fact))
+        out.append(_domain_record(rng, country, f"Which country has the internet domain {domain}?", country.name,
+                                  [o.name for o in _letter_pool(rng, country, known, True)], level,
+                                  "domain-country", True))
+        out.append(_domain_record(rng, country, f"What is the internet domain of {country.in_text}?", domain,
+                                  [f".{o.code.lower()}" for o in _letter_pool(rng, country, known, False)],
+                                  min(15, level + 1), "country-domain", False))
     return out
 
 

@@ -83,7 +83,7 @@ def president_questions(wordnet, rng):
                         "history", SOURCES, "president-number", f"president number {number}"))
         near = [ordinal(n) for n in nearest(rng, [n for n in range(1, 45) if n != number], lambda n: n, number, 3)]
         out.append(make(rng, f"Which number President of the United States was {name}?", ordinal(number), near,
-                        min(15, level + 1), None, SOURCES, "president-which-number", f"president number {number}"))
+                        min(15, level + 1), "history", SOURCES, "president-which-number", f"president number {number}"))
         before = by_number.get(number - 1)
         if before:
             level = min(15, KNOWN_PRESIDENTS.get(number, 14 if number < 30 else 12) + 1)
