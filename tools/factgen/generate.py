@@ -9,13 +9,13 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 sys.path.insert(0, os.path.join(HERE, "..", "bank"))
 
-from factgen import countries, elements, history, nature, regions  # noqa: E402
+from factgen import areas, countries, elements, history, nature, regions  # noqa: E402
 from factgen.questions import new_rng, write_source  # noqa: E402
 from qmbank import checks, source  # noqa: E402
 
 CONTENT = os.path.join(HERE, "..", "..", "content")
 OUT = os.path.join(CONTENT, "generated")
-GENERATORS = [countries, elements, history, nature, regions]
+GENERATORS = [countries, areas, elements, history, nature, regions]
 
 
 def written_levels():
