@@ -14,7 +14,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "bank"))
-from qmbank import lettertest  # noqa: E402,F401  (re-exported for the generators)
+from qmbank import lettertest  # noqa: E402
 
 # Levels a question whose right answer alone fits the code's letters is played at, by subject tier.
 LETTER_LEVELS = (2, 3, 4, 5)
