@@ -12,7 +12,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-from qmbank import checks, layout, output, report, rules, source, textfit  # noqa: E402
+from qmbank import checks, layout, lettertest, output, report, rules, source, textfit  # noqa: E402
 
 SOURCE_FOLDERS = ("written", "generated")
 ALIASES = "aliases.txt"
@@ -77,6 +77,7 @@ def load_questions(content, measure, errors):
             questions.append(question)
     errors += rules.duplicates(questions)
     errors += table_errors(questions)
+    errors += lettertest.template_errors(questions)
     return questions
 
 

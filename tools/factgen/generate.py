@@ -9,13 +9,13 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 sys.path.insert(0, os.path.join(HERE, "..", "bank"))
 
-from factgen import countries, elements, history, nature, regions  # noqa: E402
+from factgen import areas, countries, elements, history, nature, regions  # noqa: E402
 from factgen.questions import new_rng, write_source  # noqa: E402
 from qmbank import checks, source  # noqa: E402
 
 CONTENT = os.path.join(HERE, "..", "..", "content")
 OUT = os.path.join(CONTENT, "generated")
-GENERATORS = [countries, elements, history, nature, regions]
+GENERATORS = [countries, areas, elements, history, nature, regions]
 
 
 def written_levels():
@@ -30,13 +30,22 @@ def written_levels():
     return counts
 
 
-def separate_facts(records):
-    """Two wordings of one fact never share a level: the later one moves a level up (down at 15)."""
-    taken = set()
+def one_wording(records, written):
+    """One record per fact in the whole bank: of a fact's wordings (capital and country, symbol and
+    element), the one whose level table holds fewest rows so far, so that no round can ask both."""
+    filled = collections.Counter(written)
+    by_fact = collections.defaultdict(list)
     for record in records:
-        while (record.fact, record.level) in taken:
-            record.level += 1 if record.level < 15 else -1
-        taken.add((record.fact, record.level))
+        by_fact[record.fact].append(record)
+    kept = [group[0] for group in by_fact.values() if len(group) == 1]
+    filled.update(r.level for r in kept)
+    for group in by_fact.values():
+        if len(group) > 1:
+            best = min(group, key=lambda r: (filled[r.level], r.level))
+            filled[best.level] += 1
+            kept.append(best)
+    chosen = {id(r) for r in kept}
+    return [r for r in records if id(r) in chosen]
 
 
 def cap_templates(records, written):
@@ -61,8 +70,8 @@ def main():
     for generator in GENERATORS:
         groups.update(generator.generate())
     everything = [r for records in groups.values() for r in records]
-    separate_facts(everything)
-    kept = {id(r) for r in cap_templates(everything, written_levels())}
+    written = written_levels()
+    kept = {id(r) for r in cap_templates(one_wording(everything, written), written)}
     totals = collections.Counter()
     for name, records in groups.items():
         records = [r for r in records if id(r) in kept]

@@ -2,7 +2,7 @@
 
 import collections
 
-from . import checks, layout
+from . import checks, layout, templatereport
 
 LONGEST = 5
 
@@ -58,7 +58,7 @@ def _longest(questions, measure):
 
 def text(questions, level_tables, category_tables, measure):
     return "\n".join(_counts(questions) + _table_rows(level_tables, category_tables) +
-                     _longest(questions, measure))
+                     templatereport.sections(questions) + _longest(questions, measure))
 
 
 def write_trace(path, level_tables, category_tables):

@@ -216,6 +216,73 @@ class TemplateShare(unittest.TestCase):
                       result.stderr)
 
 
+class LetterTest(unittest.TestCase):
+    """A code question whose right answer is the only option that fits the code's letters, in order."""
+
+    CASES = [
+        # name, question, right, wrong, level, refused
+        ("domain fitting only the right country", "Which country has the internet domain .cv?", "Cabo Verde",
+         ["Chad", "Comoros", "Cuba"], "12", True),
+        ("the same at an easy level", "Which country has the internet domain .cv?", "Cabo Verde",
+         ["Chad", "Comoros", "Cuba"], "5", False),
+        ("domain the right country does not fit", "Which country has the internet domain .ch?", "Switzerland",
+         ["Chile", "China", "Chad"], "12", False),
+        ("symbol fitting only the right element", "Which element has the chemical symbol Tb?", "Terbium",
+         ["Technetium", "Tellurium", "Thulium"], "12", True),
+        ("symbol that another element fits too", "Which element has the chemical symbol Tm?", "Thulium",
+         ["Titanium", "Tantalum", "Terbium"], "12", False),
+        ("domain options, one fitting the name", "What is the internet domain of Cabo Verde?", ".cv",
+         [".km", ".td", ".cu"], "12", True),
+        ("symbol options, two fitting the name", "What is the chemical symbol for terbium?", "Tb",
+         ["Te", "Tc", "Ti"], "12", False),
+    ]
+
+    def build(self, files):
+        with tempfile.TemporaryDirectory() as root:
+            return run_builder(write_content(root, files), None, "--report")
+
+    def test_letter_solvable_records_above_level_5_are_refused(self):
+        for name, text, right, wrong, level, refused in self.CASES:
+            with self.subTest(name):
+                result = self.build({"generated/codes.txt": question(1, text, right, wrong, L=level, T="codes"),
+                                     "written/other.txt": fillers(3, 100, L=level)})
+                self.assertEqual(result.returncode != 0, refused, result.stderr)
+                if refused:
+                    self.assertIn("content/generated/codes.txt:1: template 'codes': 1 of 1 records above level 5 "
+                                  "are letter-solvable", result.stderr)
+
+    def coded(self, solvable, count):
+        """count domain questions on levels 6..15, the first `solvable` of them fitting only the right answer."""
+        out = []
+        for n in range(count):
+            code = f".q{'abcdefghijklmnopqrstuvwxyz'[n % 26]}{'abcdefghijklmnopqrstuvwxyz'[n // 26]}"
+            right = f"Q{code[2:]} land" if n < solvable else f"Right land {n}"
+            out.append(question(n, f"Which country has the internet domain {code}?", right,
+                                [f"Wrong land {n}", f"Other land {n}", f"Far land {n}"], L=str(6 + n % 10),
+                                T="domain-country"))
+        return "\n".join(out)
+
+    def test_a_template_may_hold_2_percent_letter_solvable_records_above_level_5(self):
+        padding = "\n".join(fillers(15, 1000 + 20 * level, L=str(level)) for level in range(6, 16))
+        for solvable, refused in [(1, False), (2, True)]:
+            with self.subTest(solvable=solvable):
+                result = self.build({"generated/codes.txt": self.coded(solvable, 50),
+                                     "written/other.txt": padding})
+                self.assertEqual(result.returncode != 0, refused, result.stderr)
+        self.assertIn("| domain-country | 50 | 6 | 10 | 15 |", self.build(
+            {"generated/codes.txt": self.coded(1, 50), "written/other.txt": padding}).stdout)
+
+    def test_report_counts_letter_solvable_records_by_level(self):
+        result = self.build({
+            "generated/codes.txt": question(1, "Which country has the internet domain .cv?", "Cabo Verde",
+                                            ["Chad", "Comoros", "Cuba"], L="4", T="domain-country") + "\n" +
+            question(2, "Which country has the internet domain .ch?", "Switzerland", ["Chile", "China", "Chad"],
+                     L="12", T="domain-country"),
+            "written/other.txt": fillers(6, 100, L="12") + "\n" + fillers(3, 200, L="4")})
+        self.assertEqual(result.returncode, 0, result.stderr)
+        self.assertIn("| domain-country | 2 | 1 | 0 of 1 | 4: 1 |", result.stdout)
+
+
 class Report(unittest.TestCase):
     def test_report_and_trace(self):
         with tempfile.TemporaryDirectory() as root:

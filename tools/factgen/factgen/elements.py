@@ -9,12 +9,15 @@ import os
 
 import periodictable
 
-from .questions import make, nearest, new_rng
+from .difficulty import fits_letters, letter_level, letter_solvable, number_closeness
+from .questions import clamp_level, make, nearest, new_rng
 
 HERE = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 SOURCES = "python3-periodictable; periodic-table"
 HIGHEST = 103
 # The bank's British spellings of names the data sets spell the American way.
+# Levels added for how close the wrong numbers stand (far .. close).
+CLOSENESS_LEVELS = (0, 1, 3, 5)
 BRITISH = {"Aluminum": "Aluminium", "Cesium": "Caesium", "Sulfur": "Sulphur"}
 
 
@@ -54,39 +57,71 @@ def load_elements():
     return agreed
 
 
-def rivals(rng, element, elements, level):
-    """Other elements, best first: close in atomic number for hard levels, familiar ones for easy levels."""
+def rivals(rng, element, elements, near):
+    """Other elements, best first: close in atomic number, or familiar ones."""
     others = [e for e in elements if e.number != element.number]
-    if level >= 8:
+    if near:
         return nearest(rng, others, lambda e: e.number, element.number, 4)
     return sorted(others, key=lambda e: (e.tier, rng.random()))
 
 
+def by_letters(rng, element, elements, code_asked):
+    """Other elements, best first: those that fit the letters the question turns on, then those with the
+    symbol's first letter, then the nearest in atomic number."""
+    def rank(other):
+        fit = fits_letters(element.symbol, other.name) if code_asked else fits_letters(other.symbol, element.name)
+        return (not fit, other.symbol[0] != element.symbol[0])
+    return sorted(rivals(rng, element, elements, True), key=rank)
+
+
+def number_fame(element):
+    """How well known an element's atomic number is: school chemistry's first twenty best, by tier."""
+    if element.tier == 0:
+        return 1 if element.number <= 10 else 3 if element.number <= 20 else 5
+    return (7, 9, 11)[element.tier - 1]
+
+
+def coded(rng, text, right, pool, level, tier, asked, code_asked, template, fact, category):
+    """A symbol question whose level drops to an easy one when the letters give its answer away."""
+    record = make(rng, text, right, pool, level, category, SOURCES, template, fact)
+    if record:
+        options = [record.right] + record.wrong
+        record.level = letter_level(record.level, tier, letter_solvable(asked, options, record.right, code_asked))
+    return record
+
+
+def numbered(rng, text, right, pool, fame, template, fact, number_of):
+    """A number question at its subject's fame plus how close its wrong numbers are."""
+    record = make(rng, text, right, pool, fame, "science", SOURCES, template, fact)
+    if record:
+        numbers = [number_of(a) for a in [right] + record.wrong]
+        record.level = clamp_level(fame + CLOSENESS_LEVELS[number_closeness(numbers[0], numbers[1:])])
+    return record
+
+
 def element_questions(elements, rng):
+    number_of = {e.name: e.number for e in elements}.get
     out = []
     for e in elements:
         hidden = 2 if e.hidden_symbol else 0
         level = (1, 4, 8, 12)[e.tier] + hidden + (1 if e.tier == 0 and len(e.symbol) == 2 else 0)
-        out.append(make(rng, f"Which element has the chemical symbol {e.symbol}?", e.name,
-                        [o.name for o in rivals(rng, e, elements, level)], level, "science", SOURCES,
-                        "symbol-name", f"symbol of {e.symbol}"))
+        out.append(coded(rng, f"Which element has the chemical symbol {e.symbol}?", e.name,
+                         [o.name for o in by_letters(rng, e, elements, True)], level, e.tier, e.symbol, True,
+                         "symbol-name", f"symbol of {e.symbol}", "science"))
         level = (2, 5, 9, 13)[e.tier] + hidden
-        symbols = [o.symbol for o in rivals(rng, e, elements, level)]
-        if level >= 6:
-            symbols.sort(key=lambda s: s[0] != e.symbol[0])
-        out.append(make(rng, f"What is the chemical symbol for {e.name.lower()}?", e.symbol, symbols, level,
-                        None, SOURCES, "name-symbol", f"symbol of {e.symbol}"))
-        level = (5, 9, 12, 15)[e.tier]
-        out.append(make(rng, f"Which element has the atomic number {e.number}?", e.name,
-                        [o.name for o in rivals(rng, e, elements, 8)], level, "science", SOURCES,
-                        "number-name", f"number of {e.symbol}"))
+        out.append(coded(rng, f"What is the chemical symbol for {e.name.lower()}?", e.symbol,
+                         [o.symbol for o in by_letters(rng, e, elements, False)], level, e.tier, e.name, False,
+                         "name-symbol", f"symbol of {e.symbol}", "science"))
+        fame = number_fame(e)
+        near = e.tier > 0 or rng.random() < 0.5
+        out.append(numbered(rng, f"Which element has the atomic number {e.number}?", e.name,
+                            [o.name for o in rivals(rng, e, elements, near)], fame, "number-name",
+                            f"number of {e.symbol}", number_of))
         if e.tier <= 2:
-            level = (6, 10, 13)[e.tier] + (-1 if e.number <= 10 else 2 if e.number > 20 and e.tier == 0 else 0)
-            level += 1 if e.tier == 1 and e.number > 30 else 0
             numbers = [str(n) for n in nearest(rng, [o.number for o in elements if o.number != e.number],
-                                               lambda n: n, e.number, 3 if level >= 10 else 8)]
-            out.append(make(rng, f"What is the atomic number of {e.name.lower()}?", str(e.number), numbers,
-                            level, None, SOURCES, "name-number", f"number of {e.symbol}"))
+                                               lambda n: n, e.number, 8 if e.tier == 0 else 3)]
+            out.append(numbered(rng, f"What is the atomic number of {e.name.lower()}?", str(e.number), numbers,
+                                fame, "name-number", f"number of {e.symbol}", int))
     return out
 
 

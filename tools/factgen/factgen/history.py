@@ -16,11 +16,16 @@ from .questions import make, nearest, new_rng
 from .wordnet import WordNet
 
 SOURCES = "bsdgames quiz; WordNet"
-# Presidents most quiz players can place, by number: the level of the question.
-KNOWN_PRESIDENTS = {1: 2, 16: 4, 3: 8, 35: 8, 32: 9, 42: 9, 43: 9, 2: 10, 37: 10, 40: 10, 41: 10, 26: 11,
-                    18: 12, 36: 12, 34: 12, 33: 12}
-KNOWN_MONARCHS = {"Henry VIII": 8, "Elizabeth I": 8, "Victoria": 9, "Richard III": 10, "Henry VII": 10,
-                  "William II": 11, "Richard I": 11, "Edward VI": 11, "George III": 12, "Henry V": 11}
+# How well known each ruler the sources agree on is: the level of the question that names him or her
+# from a number or a century. Every ruler asked is listed; one the lists lack is not asked.
+KNOWN_PRESIDENTS = {1: 2, 3: 8, 4: 12, 5: 12, 8: 14, 10: 14, 11: 14, 12: 14, 13: 15, 14: 15, 15: 14, 16: 4,
+                    18: 12, 19: 15, 20: 14, 21: 15, 25: 13, 27: 14, 28: 12, 29: 14, 30: 13, 31: 13, 35: 8,
+                    37: 10, 38: 12, 39: 11, 40: 10, 42: 9}
+KNOWN_MONARCHS = {"Henry I": 13, "Henry II": 11, "Richard I": 10, "Henry III": 13, "Edward I": 11, "Edward II": 12,
+                  "Richard II": 12, "Henry V": 10, "Henry VI": 12, "Edward IV": 12, "Richard III": 9,
+                  "Henry VII": 9, "Henry VIII": 6, "Edward VI": 9, "Elizabeth I": 6, "James I": 9, "George I": 10,
+                  "George II": 12, "George III": 10, "George IV": 11, "Victoria": 7, "Edward VII": 9,
+                  "George V": 10, "George VI": 9}
 ORDINAL = re.compile(r"\b(\d+)(?:st|nd|rd|th) President of the United States")
 REIGN = re.compile(r"\b(?:King|Queen|king|queen) of [A-Z][A-Za-z ]*? from (\d{4}) to (\d{4})")
 
@@ -76,17 +81,19 @@ def president_questions(wordnet, rng):
     by_number = dict(agreed)
     out = []
     for number, name in agreed:
-        level = KNOWN_PRESIDENTS.get(number, 15 if number < 30 else 13)
+        if number not in KNOWN_PRESIDENTS:
+            continue
+        level = KNOWN_PRESIDENTS[number]
         others = [n for n, _ in agreed if n != number]
         pool = [by_number[n] for n in nearest(rng, others, lambda n: n, number, 6 if level >= 10 else 20)]
         out.append(make(rng, f"Who was the {ordinal(number)} President of the United States?", name, pool, level,
                         "history", SOURCES, "president-number", f"president number {number}"))
         near = [ordinal(n) for n in nearest(rng, [n for n in range(1, 45) if n != number], lambda n: n, number, 3)]
         out.append(make(rng, f"Which number President of the United States was {name}?", ordinal(number), near,
-                        min(15, level + 1), None, SOURCES, "president-which-number", f"president number {number}"))
+                        min(15, level + 1), "history", SOURCES, "president-which-number", f"president number {number}"))
         before = by_number.get(number - 1)
         if before:
-            level = min(15, KNOWN_PRESIDENTS.get(number, 14 if number < 30 else 12) + 1)
+            level = min(15, level + 1)
             pool = [by_number[n] for n in nearest(rng, [n for n in others if n != number - 1], lambda n: n,
                                                   number, 6)]
             out.append(make(rng, f"Who followed {before} as President of the United States?", name, pool,
@@ -125,13 +132,15 @@ def monarch_questions(wordnet, rng):
     names = [name for name, *_ in dated]
     out = []
     for name, first, last, centuries, successor in dated:
-        level = KNOWN_MONARCHS.get(name, 14)
+        if name not in KNOWN_MONARCHS:
+            continue
+        level = KNOWN_MONARCHS[name]
         throne = "English" if last < 1707 else "British"
-        if starts.get(successor) == last:
+        if starts.get(successor) == last and successor in KNOWN_MONARCHS:
             pool = [n for n in nearest(rng, names, lambda n: starts[n], starts[successor], 60)
                     if n not in (name, successor)]
             out.append(make(rng, f"Which monarch followed {name} on the {throne} throne?", successor, pool,
-                            min(15, KNOWN_MONARCHS.get(successor, 14) + 1), "history", SOURCES,
+                            min(15, KNOWN_MONARCHS[successor] + 1), "history", SOURCES,
                             "monarch-after", f"monarch after {name}"))
         century = century_name(first)
         plain = first % 100 and last % 100

@@ -42,7 +42,7 @@ def capital_questions(wordnet, rng):
         if obvious:
             continue
         out.append(make(rng, f"{capital} is the capital of which {kind}?", place,
-                        [p for p, _ in same_kind], level + 1, None, SOURCES, "region-capital-is", fact))
+                        [p for p, _ in same_kind], level + 1, "geography", SOURCES, "region-capital-is", fact))
     assert len(set(capitals)) == len(capitals)
     return out
 
