@@ -23,8 +23,12 @@ public:
     // The bytes of a file (resolved like fullPathForFilename); empty when missing.
     [[nodiscard]] std::vector<uint8_t> getDataFromFile(const std::string& filename) const;
     [[nodiscard]] std::string getStringFromFile(const std::string& filename) const;
-    // Writes atomically (temporary file, then rename); false on failure.
-    [[nodiscard]] bool writeDataToFile(const std::vector<uint8_t>& data, const std::string& fullPath) const;
+    // Writes atomically (temporary file beside it, then rename): every write,
+    // the flush, the sync and the close are checked, so a full disk leaves the
+    // old file as it was. False (logged) on failure, with the system's reason
+    // in `reason` when one is given.
+    [[nodiscard]] bool writeDataToFile(const std::vector<uint8_t>& data, const std::string& fullPath,
+                                       std::string* reason = nullptr) const;
     [[nodiscard]] bool writeStringToFile(const std::string& text, const std::string& fullPath) const;
     [[nodiscard]] bool removeFile(const std::string& fullPath) const;
     // Moves a file over `to` in one step (same folder); false (logged) on failure.
