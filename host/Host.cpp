@@ -37,7 +37,8 @@ void Host::visitBackground(double seconds) {
     const Clock::time_point back =
         Clock::now() + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds));
     while (!isDone() && Clock::now() < back) {
-        std::this_thread::sleep_for(std::min<Clock::duration>(std::chrono::milliseconds(10), back - Clock::now()));
+        std::this_thread::sleep_for(
+            std::min<Clock::duration>(std::chrono::milliseconds(10), back - Clock::now()));
     }
     enterForeground();
 }

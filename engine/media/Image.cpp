@@ -44,7 +44,9 @@ struct MemoryFile {
     size_t position = 0;
 };
 
-MemoryFile& memoryFileOf(SDL_RWops* stream) { return *static_cast<MemoryFile*>(stream->hidden.unknown.data1); }
+MemoryFile& memoryFileOf(SDL_RWops* stream) {
+    return *static_cast<MemoryFile*>(stream->hidden.unknown.data1);
+}
 
 // A write-only SDL stream into `file`; SDL frees it when it is closed.
 SDL_RWops* streamInto(MemoryFile& file) {
