@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdint>
+#include <cstdio>
 #include <cstring>
 
 #include "engine/platform/FileUtils.h"
@@ -38,62 +39,23 @@ SDL_Surface* converted(SDL_Surface* surface, uint32_t format) {
     return SDL_ConvertSurfaceFormat(surface, format, 0);
 }
 
-// What an SDL stream writes, collected in memory.
-struct MemoryFile {
-    std::vector<uint8_t>& bytes;
-    size_t position = 0;
-};
-
-MemoryFile& memoryFileOf(SDL_RWops* stream) {
-    return *static_cast<MemoryFile*>(stream->hidden.unknown.data1);
-}
-
-// A write-only SDL stream into `file`; SDL frees it when it is closed.
-SDL_RWops* streamInto(MemoryFile& file) {
-    SDL_RWops* rw = SDL_AllocRW();
-    if (!rw) return nullptr;
-    rw->type = SDL_RWOPS_UNKNOWN;
-    rw->hidden.unknown.data1 = &file;
-    rw->size = [](SDL_RWops* self) { return static_cast<Sint64>(memoryFileOf(self).bytes.size()); };
-    rw->seek = [](SDL_RWops* self, Sint64 offset, int whence) -> Sint64 {
-        MemoryFile& file = memoryFileOf(self);
-        const auto size = static_cast<Sint64>(file.bytes.size());
-        const auto here = static_cast<Sint64>(file.position);
-        const Sint64 base = whence == RW_SEEK_SET ? 0 : whence == RW_SEEK_CUR ? here : size;
-        if (base + offset < 0) return SDL_SetError("seek before the start of the picture");
-        file.position = static_cast<size_t>(base + offset);
-        return base + offset;
-    };
-    rw->read = [](SDL_RWops*, void*, size_t, size_t) -> size_t { return 0; };
-    rw->write = [](SDL_RWops* self, const void* data, size_t size, size_t count) -> size_t {
-        MemoryFile& file = memoryFileOf(self);
-        const size_t length = size * count;
-        if (file.bytes.size() < file.position + length) file.bytes.resize(file.position + length);
-        if (length > 0) std::memcpy(file.bytes.data() + file.position, data, length);
-        file.position += length;
-        return count;
-    };
-    rw->close = [](SDL_RWops* self) {
-        SDL_FreeRW(self);
-        return 0;
-    };
-    return rw;
-}
-
-// The pixels as a PNG (RGBA when `withAlpha`, else RGB) or a JPEG file's bytes.
-bool encode(const uint8_t* rgba, int width, int height, int pitch, bool png, bool withAlpha,
-            std::vector<uint8_t>& bytes) {
+// Writes the pixels to `file` as a PNG (RGBA when `withAlpha`, else RGB) or a
+// JPEG; false when it cannot, with SDL's reason in `error` when the fault was
+// not the file's (whose own error the writer reports).
+bool encode(const uint8_t* rgba, int width, int height, int pitch, bool png, bool withAlpha, FILE* file,
+            std::string& error) {
     SDL_Surface* view = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(rgba), width, height, 32,
                                                            pitch, SDL_PIXELFORMAT_RGBA32);
     SDL_Surface* out =
         view ? converted(view, png && withAlpha ? SDL_PIXELFORMAT_RGBA32 : SDL_PIXELFORMAT_RGB24) : nullptr;
-    MemoryFile file{bytes};
-    SDL_RWops* stream = out ? streamInto(file) : nullptr;
+    // The stream leaves the file open: its flush and close are checked by the writer.
+    SDL_RWops* stream = out ? SDL_RWFromFP(file, SDL_FALSE) : nullptr;
     int result = -1;
     if (stream) result = png ? IMG_SavePNG_RW(out, stream, 1) : IMG_SaveJPG_RW(out, stream, 1, 90);
+    if (result != 0 && std::ferror(file) == 0) error = SDL_GetError();
     SDL_FreeSurface(out);
     SDL_FreeSurface(view);
-    return result == 0 && !bytes.empty();
+    return result == 0;
 }
 }  // namespace
 
@@ -171,13 +133,18 @@ bool Image::savePixels(const uint8_t* rgba, int width, int height, int pitch, co
         if (reason) *reason = "only .png, .jpg and .jpeg are written";
         return false;
     }
-    std::vector<uint8_t> encoded;
-    if (!encode(rgba, width, height, pitch, kind == FileKind::PNG, withAlpha, encoded)) {
-        Log::print("Image: cannot encode %s: %s", path.c_str(), SDL_GetError());
-        if (reason) *reason = std::string("cannot encode the picture: ") + SDL_GetError();
-        return false;
+    std::string encodeError;
+    const bool written = FileUtils::getInstance()->writeFile(
+        path,
+        [&](FILE* file) {
+            return encode(rgba, width, height, pitch, kind == FileKind::PNG, withAlpha, file, encodeError);
+        },
+        reason);
+    if (!written && !encodeError.empty()) {
+        Log::print("Image: cannot encode %s: %s", path.c_str(), encodeError.c_str());
+        if (reason) *reason = "cannot encode the picture: " + encodeError;
     }
-    return FileUtils::getInstance()->writeDataToFile(encoded, path, reason);
+    return written;
 }
 
 }  // namespace engine

@@ -89,8 +89,8 @@ std::string FileUtils::getStringFromFile(const std::string& filename) const {
     return std::string(data.begin(), data.end());
 }
 
-bool FileUtils::writeDataToFile(const std::vector<uint8_t>& data, const std::string& fullPath,
-                                std::string* reason) const {
+bool FileUtils::writeFile(const std::string& fullPath, const std::function<bool(FILE*)>& write,
+                          std::string* reason) const {
     const std::string temp = fullPath + ".tmp" + std::to_string(::getpid());
     int error = 0;
     // Keeps the first failure's errno: later steps fail for the same cause.
@@ -101,7 +101,7 @@ bool FileUtils::writeDataToFile(const std::vector<uint8_t>& data, const std::str
     errno = 0;
     FILE* file = std::fopen(temp.c_str(), "wb");
     if (check(file != nullptr)) {
-        check(data.empty() || std::fwrite(data.data(), 1, data.size(), file) == data.size());
+        check(write(file) && std::ferror(file) == 0);
         check(std::fflush(file) == 0);
         check(::fsync(::fileno(file)) == 0);
         check(std::fclose(file) == 0);
@@ -112,6 +112,16 @@ bool FileUtils::writeDataToFile(const std::vector<uint8_t>& data, const std::str
     Log::print("FileUtils: cannot write %s: %s", fullPath.c_str(), std::strerror(error));
     if (reason) *reason = std::strerror(error);
     return false;
+}
+
+bool FileUtils::writeDataToFile(const std::vector<uint8_t>& data, const std::string& fullPath,
+                                std::string* reason) const {
+    return writeFile(
+        fullPath,
+        [&data](FILE* file) {
+            return data.empty() || std::fwrite(data.data(), 1, data.size(), file) == data.size();
+        },
+        reason);
 }
 
 bool FileUtils::writeStringToFile(const std::string& text, const std::string& fullPath) const {
