@@ -353,6 +353,7 @@ TEST_F(HostTest, LinesThatCannotWriteFailWithTheReason) {
          "wait 0.1\nset-store score 5\n",
          "line 2: set-store: the store \"" + (work_ / "data/UserDefault.sqlite").string() +
              "\" cannot be opened"},
+        // The folder made by the case above is still in the store's place.
         {"no store: dump-store", "", "wait 0.1\ndump-store\n", "line 2: dump-store: the store \""},
     };
     for (const Case& c : cases) {
