@@ -33,13 +33,16 @@ std::string noArgument(const std::string& name, const std::string& argument) {
 }
 
 // Relative names go to the data folder's shots/, made on first use, so that
-// a script run from a source tree leaves no pictures in it.
+// a script run from a source tree leaves no pictures in it. A relative name
+// stays inside shots/ (sub-folders of it are fine); "" for one that climbs out.
 std::string shotPath(const std::string& file) {
     if (file.front() == '/') return file;
+    const std::filesystem::path inside = std::filesystem::path(file).lexically_normal();
+    if (inside.empty() || *inside.begin() == "..") return "";
     const std::string folder = engine::FileUtils::getInstance()->getWritablePath() + "shots/";
     std::error_code ec;
     std::filesystem::create_directory(folder, ec);
-    return folder + file;
+    return folder + inside.string();
 }
 
 bool secondsFrom(const std::string& argument, double& seconds) {
@@ -47,6 +50,13 @@ bool secondsFrom(const std::string& argument, double& seconds) {
     if (!values || (*values)[0] < 0 || (*values)[0] > kMaxSeconds) return false;
     seconds = (*values)[0];
     return true;
+}
+
+// Why a store line failed when the store cannot be opened (its file is
+// damaged beyond repair, a folder, or locked elsewhere).
+std::string storeNotOpen() {
+    return "the store \"" + engine::UserDefault::getInstance()->getFilePath() +
+           "\" cannot be opened (the log above says why)";
 }
 
 // The top-most visible button with this title: the overlay above the scene,
@@ -139,9 +149,12 @@ std::string EngineCommands::shot(const std::string& file) {
         file.compare(file.size() - extension.size(), extension.size(), extension))
         return "shot: the file name must end in .png, got \"" + file + "\"";
     const std::string path = shotPath(file);
-    if (!engine::Screenshot::save(path, host_.frameWidth(), host_.frameHeight())) {
-        return "shot: cannot write \"" + path + "\" (does its folder exist?)";
-    }
+    if (path.empty())
+        return "shot: a relative name stays inside the data folder's shots/, got \"" + file +
+               "\" (give an absolute path to write elsewhere)";
+    std::string reason;
+    if (!engine::Screenshot::save(path, host_.frameWidth(), host_.frameHeight(), &reason))
+        return "shot: cannot write \"" + path + "\": " + reason;
     engine::Log::print("host: shot written to %s", path.c_str());
     return "";
 }
@@ -157,7 +170,9 @@ std::string EngineCommands::background(const std::string& argument) {
 std::string EngineCommands::dumpStore(const std::string& argument) {
     std::string error = noArgument("dump-store", argument);
     if (!error.empty()) return error;
-    for (const auto& entry : engine::UserDefault::getInstance()->entries()) {
+    engine::UserDefault* store = engine::UserDefault::getInstance();
+    if (!store->ensureOpen()) return "dump-store: " + storeNotOpen();
+    for (const auto& entry : store->entries()) {
         std::printf("%s=%s\n", entry.first.c_str(), entry.second.c_str());
     }
     std::fflush(stdout);
@@ -177,7 +192,11 @@ std::string EngineCommands::setStore(const std::string& argument) {
         number > INT_MAX) {
         return "set-store: expected KEY and a whole number, got \"" + argument + "\"";
     }
-    engine::UserDefault::getInstance()->setIntegerForKey(key.c_str(), static_cast<int>(number));
+    engine::UserDefault* store = engine::UserDefault::getInstance();
+    if (!store->ensureOpen()) return "set-store: " + storeNotOpen();
+    if (!store->setIntegerForKey(key.c_str(), static_cast<int>(number)))
+        return "set-store: cannot store " + key + " in \"" + store->getFilePath() +
+               "\" (SQLite's reason is logged above)";
     return "";
 }
 

@@ -1,5 +1,6 @@
 #include "host/Host.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <thread>
@@ -31,7 +32,14 @@ int Host::frameHeight() const {
 
 void Host::visitBackground(double seconds) {
     enterBackground();
-    std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
+    // In short steps, so that a stop signal is not kept waiting.
+    using Clock = std::chrono::steady_clock;
+    const Clock::time_point back =
+        Clock::now() + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds));
+    while (!isDone() && Clock::now() < back) {
+        std::this_thread::sleep_for(
+            std::min<Clock::duration>(std::chrono::milliseconds(10), back - Clock::now()));
+    }
     enterForeground();
 }
 

@@ -2,6 +2,8 @@
 
 #include <optional>
 
+#include "host/HostSignals.h"
+
 namespace engine {
 class Application;
 }
@@ -24,7 +26,8 @@ public:
     // The app leaves for `seconds` of wall-clock time, then comes back.
     void visitBackground(double seconds);
     void requestQuit() { done_ = true; }
-    [[nodiscard]] bool isDone() const { return done_; }
+    // Also once a stop signal has arrived.
+    [[nodiscard]] bool isDone() const { return done_ || HostSignals::received() != 0; }
 
 protected:
     void enterBackground();

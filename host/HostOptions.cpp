@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cctype>
-#include <cerrno>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -80,12 +79,13 @@ bool parseServer(const std::string& text, std::string& server) {
     return true;
 }
 
+// Digits only: no sign, blank or trailing text.
 bool parseSeed(const std::string& text, uint32_t& seed) {
-    if (text.empty() || text[0] == '-') return false;
-    char* end = nullptr;
-    errno = 0;
-    const unsigned long long value = std::strtoull(text.c_str(), &end, 10);
-    if (*end != '\0' || errno != 0 || value > UINT32_MAX) return false;
+    if (text.empty() || text.find_first_not_of("0123456789") != std::string::npos) return false;
+    const size_t first = std::min(text.find_first_not_of('0'), text.size() - 1);
+    if (text.size() - first > 10) return false;
+    const unsigned long long value = std::strtoull(text.c_str() + first, nullptr, 10);
+    if (value > UINT32_MAX) return false;
     seed = static_cast<uint32_t>(value);
     return true;
 }
@@ -106,6 +106,8 @@ std::vector<std::string> splitList(const std::string& text) {
     return items;
 }
 
+// The placements by the names the ad plugin knows them; "interstitial", the
+// usual spelling, stands for the plugin's "interestial".
 bool parseAds(const std::string& text, std::vector<std::string>& ads, std::string& error) {
     const std::vector<std::string> all{"rewarded", "banner", "interestial"};
     if (text == "all") {
@@ -115,11 +117,13 @@ bool parseAds(const std::string& text, std::vector<std::string>& ads, std::strin
     ads.clear();
     if (text == "none") return true;
     for (const std::string& item : splitList(text)) {
-        if (item != all[0] && item != all[1] && item != all[2]) {
-            error = "--ads: unknown placement \"" + item + "\" (rewarded, banner, interestial, all or none)";
+        const std::string name = item == "interstitial" ? "interestial" : item;
+        if (std::find(all.begin(), all.end(), name) == all.end()) {
+            error = "--ads: unknown placement \"" + item +
+                    "\" (rewarded, banner, interestial or interstitial, all or none)";
             return false;
         }
-        ads.push_back(item);
+        ads.push_back(name);
     }
     return true;
 }
@@ -135,9 +139,10 @@ const std::map<std::string, ValueOption>& valueOptions() {
              return true;
          }},
         {"--data",
-         [](HostOptions& o, const std::string& v, std::string&) {
+         [](HostOptions& o, const std::string& v, std::string& e) {
              o.dataDir = v;
-             return true;
+             if (v.empty()) e = "--data: expected a folder, got \"\"";
+             return !v.empty();
          }},
         {"--server",
          [](HostOptions& o, const std::string& v, std::string& e) {
@@ -193,15 +198,18 @@ const std::map<std::string, ValueOption>& valueOptions() {
 }  // namespace
 
 std::string HostOptions::defaultDataDir() {
+    // Only an absolute XDG_DATA_HOME counts, as the XDG base directories say.
     const char* xdg = std::getenv("XDG_DATA_HOME");
-    if (xdg && *xdg) return std::string(xdg) + "/quorro-mindrung";
+    if (xdg && *xdg == '/') return std::string(xdg) + "/quorro-mindrung";
     const char* home = std::getenv("HOME");
-    return std::string(home && *home ? home : ".") + "/.local/share/quorro-mindrung";
+    if (home && *home) return std::string(home) + "/.local/share/quorro-mindrung";
+    return "";
 }
 
 bool HostOptions::parse(int argc, const char* const* argv, HostOptions& options, std::string& error) {
     options.assetsDir = QM_DEFAULT_ASSETS;
     options.dataDir = defaultDataDir();
+    bool dataGiven = false;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         if (arg == "--help" || arg == "-h") {
@@ -214,10 +222,15 @@ bool HostOptions::parse(int argc, const char* const* argv, HostOptions& options,
                 return false;
             }
             if (!valueOptions().at(arg)(options, argv[++i], error)) return false;
+            dataGiven = dataGiven || arg == "--data";
         } else {
             error = "unknown option \"" + arg + "\"";
             return false;
         }
+    }
+    if (!dataGiven && options.dataDir.empty() && !options.help) {
+        error = "no data folder: HOME is not set (nor an absolute XDG_DATA_HOME); give one with --data DIR";
+        return false;
     }
     return true;
 }
@@ -232,14 +245,15 @@ std::string HostOptions::usage() {
            "  --headless           no window and no sound; virtual clock as fast as it runs\n"
            "  --script FILE        run the script's lines, then exit\n"
            "  --exit-after S       exit after S seconds (wall clock in the window, game time headless)\n"
-           "  --ads LIST           placements with an ad loaded: rewarded,banner,interestial, all or none\n"
-           "                       (default all)\n"
+           "  --ads LIST           placements with an ad loaded: rewarded,banner,interestial (or\n"
+           "                       interstitial), all or none (default all)\n"
            "  --installed LIST     app identifiers reported as installed, comma-separated (default none)\n"
            "  --help               this text\n"
            "script lines (design units, '#' starts a comment):\n"
            "  wait S | tap X Y | down X Y | move X Y | up X Y | cancel | tap-text TEXT | shot FILE.png\n"
-           "  (a relative FILE.png goes to the data folder's shots/)\n"
+           "  (a relative FILE.png goes to the data folder's shots/ and may not climb out of it)\n"
            "  background S | notify FILE | ad reward|close|fail | share success|fail|cancel|fail-messenger\n"
-           "  signin ok|fail | dump-store | dump-scene | wait-network | quit\n"
+           "  signin ok|fail | facebook share success|fail|cancel | facebook login ok|fail\n"
+           "  facebook permission ok|fail | dump-store | set-store KEY N | dump-scene | wait-network | quit\n"
            "a script line that fails or is not understood stops the run with exit status 2\n";
 }

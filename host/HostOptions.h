@@ -26,6 +26,7 @@ struct HostOptions {
     // Fills `options` from argv; false with `error` set on a bad command line.
     static bool parse(int argc, const char* const* argv, HostOptions& options, std::string& error);
     static std::string usage();
-    // $XDG_DATA_HOME/quorro-mindrung, else ~/.local/share/quorro-mindrung.
+    // $XDG_DATA_HOME/quorro-mindrung, else ~/.local/share/quorro-mindrung; ""
+    // when neither is set (parse then asks for --data).
     static std::string defaultDataDir();
 };

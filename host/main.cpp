@@ -18,6 +18,7 @@
 #include "host/HeadlessHost.h"
 #include "host/HostOptions.h"
 #include "host/HostPreflight.h"
+#include "host/HostSignals.h"
 #include "host/PluginCommands.h"
 #include "host/ScriptCommands.h"
 #include "host/ScriptRunner.h"
@@ -26,6 +27,8 @@
 namespace {
 
 constexpr int kLaunchFailed = 1;
+// Added to a stop signal's number, as a shell reports a program the signal ended.
+constexpr int kStoppedBySignal = 128;
 
 // Relative folders are taken from the current directory once, at start, so
 // that paths built from them stay valid as absolute paths.
@@ -78,7 +81,11 @@ int run(const HostOptions& options) {
         engine::Log::print("host: the application did not launch");
         return kLaunchFailed;
     }
-    const int status = play(*host, options);
+    int status = play(*host, options);
+    if (HostSignals::received() != 0) {
+        engine::Log::print("host: stopped by signal %d", HostSignals::received());
+        status = kStoppedBySignal + HostSignals::received();
+    }
     engine::UserDefault::getInstance()->suspend();
     host.reset();
     engine::Director::getInstance()->reset();
@@ -105,5 +112,6 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "quorro-mindrung: %s\n", refusal.c_str());
         return ScriptRunner::kFailed;
     }
+    HostSignals::install();
     return run(options);
 }

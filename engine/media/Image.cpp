@@ -5,8 +5,11 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdint>
+#include <cstdio>
 #include <cstring>
 
+#include "engine/platform/FileUtils.h"
 #include "engine/platform/Log.h"
 
 namespace engine {
@@ -34,6 +37,25 @@ bool sourceHasAlpha(const SDL_Surface* surface) {
 // A copy of `surface` in `format` (nullptr on failure); the source is kept.
 SDL_Surface* converted(SDL_Surface* surface, uint32_t format) {
     return SDL_ConvertSurfaceFormat(surface, format, 0);
+}
+
+// Writes the pixels to `file` as a PNG (RGBA when `withAlpha`, else RGB) or a
+// JPEG; false when it cannot, with SDL's reason in `error` when the fault was
+// not the file's (whose own error the writer reports).
+bool encode(const uint8_t* rgba, int width, int height, int pitch, bool png, bool withAlpha, FILE* file,
+            std::string& error) {
+    SDL_Surface* view = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(rgba), width, height, 32,
+                                                           pitch, SDL_PIXELFORMAT_RGBA32);
+    SDL_Surface* out =
+        view ? converted(view, png && withAlpha ? SDL_PIXELFORMAT_RGBA32 : SDL_PIXELFORMAT_RGB24) : nullptr;
+    // The stream leaves the file open: its flush and close are checked by the writer.
+    SDL_RWops* stream = out ? SDL_RWFromFP(file, SDL_FALSE) : nullptr;
+    int result = -1;
+    if (stream) result = png ? IMG_SavePNG_RW(out, stream, 1) : IMG_SaveJPG_RW(out, stream, 1, 90);
+    if (result != 0 && std::ferror(file) == 0) error = SDL_GetError();
+    SDL_FreeSurface(out);
+    SDL_FreeSurface(view);
+    return result == 0;
 }
 }  // namespace
 
@@ -94,33 +116,35 @@ Color4B Image::getPixel(int x, int y) const {
     return Color4B(p[0], p[1], p[2], p[3]);
 }
 
-bool Image::saveToFile(const std::string& path, bool withAlpha) const {
+bool Image::saveToFile(const std::string& path, bool withAlpha, std::string* reason) const {
     if (pixels_.empty()) {
         Log::print("Image: cannot save %s: the image is empty", path.c_str());
+        if (reason) *reason = "the image is empty";
         return false;
     }
-    return savePixels(pixels_.data(), width_, height_, width_ * 4, path, withAlpha);
+    return savePixels(pixels_.data(), width_, height_, width_ * 4, path, withAlpha, reason);
 }
 
 bool Image::savePixels(const uint8_t* rgba, int width, int height, int pitch, const std::string& path,
-                       bool withAlpha) {
+                       bool withAlpha, std::string* reason) {
     const FileKind kind = kindOf(path);
     if (kind == FileKind::UNKNOWN) {
         Log::print("Image: cannot save %s: only .png, .jpg and .jpeg are written", path.c_str());
+        if (reason) *reason = "only .png, .jpg and .jpeg are written";
         return false;
     }
-    SDL_Surface* view = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(rgba), width, height, 32,
-                                                           pitch, SDL_PIXELFORMAT_RGBA32);
-    const bool keepAlpha = kind == FileKind::PNG && withAlpha;
-    SDL_Surface* out =
-        view ? converted(view, keepAlpha ? SDL_PIXELFORMAT_RGBA32 : SDL_PIXELFORMAT_RGB24) : nullptr;
-    int result = -1;
-    if (out)
-        result = kind == FileKind::PNG ? IMG_SavePNG(out, path.c_str()) : IMG_SaveJPG(out, path.c_str(), 90);
-    if (result != 0) Log::print("Image: cannot save %s: %s", path.c_str(), SDL_GetError());
-    SDL_FreeSurface(out);
-    SDL_FreeSurface(view);
-    return result == 0;
+    std::string encodeError;
+    const bool written = FileUtils::getInstance()->writeFile(
+        path,
+        [&](FILE* file) {
+            return encode(rgba, width, height, pitch, kind == FileKind::PNG, withAlpha, file, encodeError);
+        },
+        reason);
+    if (!written && !encodeError.empty()) {
+        Log::print("Image: cannot encode %s: %s", path.c_str(), encodeError.c_str());
+        if (reason) *reason = "cannot encode the picture: " + encodeError;
+    }
+    return written;
 }
 
 }  // namespace engine

@@ -32,12 +32,17 @@ public:
     [[nodiscard]] Color4B getPixel(int x, int y) const;
 
     // ".png": with alpha when `withAlpha`, else RGB; ".jpg" / ".jpeg": RGB.
-    // False (logged) for another extension or when the file cannot be written.
-    [[nodiscard]] bool saveToFile(const std::string& path, bool withAlpha = true) const;
+    // The file is encoded in memory, then written beside its place and renamed
+    // over it, so a full disk never leaves a cut picture. False (logged) for
+    // another extension or when the file cannot be written, with the reason in
+    // `reason` when one is given.
+    [[nodiscard]] bool saveToFile(const std::string& path, bool withAlpha = true,
+                                  std::string* reason = nullptr) const;
     // Writes RGBA pixels held elsewhere (rows `pitch` bytes apart) the same way,
     // without copying them into an Image first.
     [[nodiscard]] static bool savePixels(const uint8_t* rgba, int width, int height, int pitch,
-                                         const std::string& path, bool withAlpha);
+                                         const std::string& path, bool withAlpha,
+                                         std::string* reason = nullptr);
 
 private:
     std::vector<uint8_t> pixels_;

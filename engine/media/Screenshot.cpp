@@ -1,6 +1,7 @@
 #include "engine/media/Screenshot.h"
 
 #include <memory>
+#include <string>
 
 #include "engine/base/Director.h"
 #include "engine/media/Image.h"
@@ -30,9 +31,10 @@ Image* Screenshot::capture(int width, int height) {
 
 // The canvas, with the copies its renderer made of the pictures, is gone as
 // soon as the file is written.
-bool Screenshot::save(const std::string& path, int width, int height) {
+bool Screenshot::save(const std::string& path, int width, int height, std::string* reason) {
     auto canvas = drawFrame(width, height);
-    return canvas && canvas->save(path, false);
+    if (!canvas && reason) *reason = "no canvas of " + std::to_string(width) + " x " + std::to_string(height);
+    return canvas && canvas->save(path, false, reason);
 }
 
 }  // namespace engine

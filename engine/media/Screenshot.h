@@ -13,8 +13,9 @@ class Screenshot {
 public:
     // Autoreleased; nullptr (logged) for a bad size.
     static Image* capture(int width, int height);
-    // Writes the capture as PNG (or JPEG, by extension); false when it cannot.
-    static bool save(const std::string& path, int width, int height);
+    // Writes the capture as PNG (or JPEG, by extension); false (logged) when it
+    // cannot, with the reason in `reason` when one is given.
+    static bool save(const std::string& path, int width, int height, std::string* reason = nullptr);
 };
 
 }  // namespace engine

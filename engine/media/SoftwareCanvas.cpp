@@ -59,10 +59,10 @@ Image* SoftwareCanvas::toImage() {
     return Image::createWithPixels(surface_->w, surface_->h, pixels);
 }
 
-bool SoftwareCanvas::save(const std::string& path, bool withAlpha) {
+bool SoftwareCanvas::save(const std::string& path, bool withAlpha, std::string* reason) {
     SDL_RenderFlush(sdl_);
     return Image::savePixels(static_cast<const uint8_t*>(surface_->pixels), surface_->w, surface_->h,
-                             surface_->pitch, path, withAlpha);
+                             surface_->pitch, path, withAlpha, reason);
 }
 
 }  // namespace engine

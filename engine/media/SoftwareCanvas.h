@@ -28,8 +28,8 @@ public:
     // nullptr when the copy fails).
     Image* toImage();
     // Finishes the drawing and writes the pixels as `path` (PNG or JPEG, by
-    // extension) straight from the canvas.
-    [[nodiscard]] bool save(const std::string& path, bool withAlpha);
+    // extension) straight from the canvas; false with the reason, as Image does.
+    [[nodiscard]] bool save(const std::string& path, bool withAlpha, std::string* reason = nullptr);
 
 private:
     SoftwareCanvas(SDL_Surface* surface, SDL_Renderer* sdl);

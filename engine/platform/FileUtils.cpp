@@ -2,7 +2,9 @@
 
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <ctime>
 #include <filesystem>
 #include <fstream>
@@ -87,23 +89,39 @@ std::string FileUtils::getStringFromFile(const std::string& filename) const {
     return std::string(data.begin(), data.end());
 }
 
-bool FileUtils::writeDataToFile(const std::vector<uint8_t>& data, const std::string& fullPath) const {
-    std::string temp = fullPath + ".tmp" + std::to_string(::getpid());
+bool FileUtils::writeFile(const std::string& fullPath, const std::function<bool(FILE*)>& write,
+                          std::string* reason) const {
+    const std::string temp = fullPath + ".tmp" + std::to_string(::getpid());
+    int error = 0;
+    // Keeps the first failure's errno: later steps fail for the same cause.
+    const auto check = [&error](bool ok) {
+        if (!ok && error == 0) error = errno != 0 ? errno : EIO;
+        return ok;
+    };
+    errno = 0;
     FILE* file = std::fopen(temp.c_str(), "wb");
-    if (!file) {
-        Log::print("FileUtils: cannot write %s", fullPath.c_str());
-        return false;
+    if (check(file != nullptr)) {
+        check(write(file) && std::ferror(file) == 0);
+        check(std::fflush(file) == 0);
+        check(::fsync(::fileno(file)) == 0);
+        check(std::fclose(file) == 0);
+        if (error == 0) check(std::rename(temp.c_str(), fullPath.c_str()) == 0);
+        if (error != 0) std::remove(temp.c_str());
     }
-    bool ok = data.empty() || std::fwrite(data.data(), 1, data.size(), file) == data.size();
-    ok = (std::fflush(file) == 0) && ok;
-    ok = (::fsync(::fileno(file)) == 0) && ok;
-    ok = (std::fclose(file) == 0) && ok;
-    if (ok) ok = std::rename(temp.c_str(), fullPath.c_str()) == 0;
-    if (!ok) {
-        std::remove(temp.c_str());
-        Log::print("FileUtils: cannot write %s", fullPath.c_str());
-    }
-    return ok;
+    if (error == 0) return true;
+    Log::print("FileUtils: cannot write %s: %s", fullPath.c_str(), std::strerror(error));
+    if (reason) *reason = std::strerror(error);
+    return false;
+}
+
+bool FileUtils::writeDataToFile(const std::vector<uint8_t>& data, const std::string& fullPath,
+                                std::string* reason) const {
+    return writeFile(
+        fullPath,
+        [&data](FILE* file) {
+            return data.empty() || std::fwrite(data.data(), 1, data.size(), file) == data.size();
+        },
+        reason);
 }
 
 bool FileUtils::writeStringToFile(const std::string& text, const std::string& fullPath) const {

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <cstdio>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -23,8 +25,16 @@ public:
     // The bytes of a file (resolved like fullPathForFilename); empty when missing.
     [[nodiscard]] std::vector<uint8_t> getDataFromFile(const std::string& filename) const;
     [[nodiscard]] std::string getStringFromFile(const std::string& filename) const;
-    // Writes atomically (temporary file, then rename); false on failure.
-    [[nodiscard]] bool writeDataToFile(const std::vector<uint8_t>& data, const std::string& fullPath) const;
+    // Writes atomically what `write` puts in the stream it is given (false from
+    // it: the file is not written): a temporary file beside `fullPath`, then a
+    // rename. Every write, the flush, the sync and the close are checked, so a
+    // full disk leaves the old file as it was. False (logged) on failure, with
+    // the system's reason in `reason` when one is given.
+    [[nodiscard]] bool writeFile(const std::string& fullPath, const std::function<bool(FILE*)>& write,
+                                 std::string* reason = nullptr) const;
+    // `data` as a whole file, written as writeFile does.
+    [[nodiscard]] bool writeDataToFile(const std::vector<uint8_t>& data, const std::string& fullPath,
+                                       std::string* reason = nullptr) const;
     [[nodiscard]] bool writeStringToFile(const std::string& text, const std::string& fullPath) const;
     [[nodiscard]] bool removeFile(const std::string& fullPath) const;
     // Moves a file over `to` in one step (same folder); false (logged) on failure.

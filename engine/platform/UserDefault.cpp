@@ -211,23 +211,24 @@ bool UserDefault::read(const char* key, std::string& value) {
     return found;
 }
 
-void UserDefault::write(const char* key, const std::string& value) {
-    if (!key) return;
+bool UserDefault::write(const char* key, const std::string& value) {
+    if (!key) return false;
     if (!ensureOpen()) {
         Log::print("UserDefault: cannot store %s: the store %s is not open", key, path_.c_str());
-        return;
+        return false;
     }
     sqlite3_stmt* stmt = nullptr;
     const char* sql = "INSERT INTO data(key, value) VALUES(?1, ?2) ON CONFLICT(key) DO UPDATE SET value = ?2";
     if (sqlite3_prepare_v2(db_, sql, -1, &stmt, nullptr) != SQLITE_OK) {
         Log::print("UserDefault: cannot store %s: %s", key, sqlite3_errmsg(db_));
-        return;
+        return false;
     }
     sqlite3_bind_text(stmt, 1, key, -1, SQLITE_TRANSIENT);
     sqlite3_bind_text(stmt, 2, value.c_str(), static_cast<int>(value.size()), SQLITE_TRANSIENT);
-    if (sqlite3_step(stmt) != SQLITE_DONE)
-        Log::print("UserDefault: cannot store %s: %s", key, sqlite3_errmsg(db_));
+    const bool stored = sqlite3_step(stmt) == SQLITE_DONE;
+    if (!stored) Log::print("UserDefault: cannot store %s: %s", key, sqlite3_errmsg(db_));
     sqlite3_finalize(stmt);
+    return stored;
 }
 
 bool UserDefault::getBoolForKey(const char* key, bool defaultValue) {
@@ -261,15 +262,15 @@ std::string UserDefault::getStringForKey(const char* key, const std::string& def
     return read(key, text) ? text : defaultValue;
 }
 
-void UserDefault::setBoolForKey(const char* key, bool value) { write(key, value ? "true" : "false"); }
+bool UserDefault::setBoolForKey(const char* key, bool value) { return write(key, value ? "true" : "false"); }
 
-void UserDefault::setIntegerForKey(const char* key, int value) { write(key, std::to_string(value)); }
+bool UserDefault::setIntegerForKey(const char* key, int value) { return write(key, std::to_string(value)); }
 
-void UserDefault::setFloatForKey(const char* key, float value) { write(key, formatDouble(value)); }
+bool UserDefault::setFloatForKey(const char* key, float value) { return write(key, formatDouble(value)); }
 
-void UserDefault::setDoubleForKey(const char* key, double value) { write(key, formatDouble(value)); }
+bool UserDefault::setDoubleForKey(const char* key, double value) { return write(key, formatDouble(value)); }
 
-void UserDefault::setStringForKey(const char* key, const std::string& value) { write(key, value); }
+bool UserDefault::setStringForKey(const char* key, const std::string& value) { return write(key, value); }
 
 void UserDefault::deleteValueForKey(const char* key) {
     if (!key || !ensureOpen()) return;

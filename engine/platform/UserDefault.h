@@ -40,33 +40,35 @@ public:
     double getDoubleForKey(const char* key, double defaultValue = 0);
     std::string getStringForKey(const char* key, const std::string& defaultValue = "");
 
-    void setBoolForKey(const char* key, bool value);
-    void setIntegerForKey(const char* key, int value);
-    void setFloatForKey(const char* key, float value);
-    void setDoubleForKey(const char* key, double value);
-    void setStringForKey(const char* key, const std::string& value);
+    // Each returns false (logged) when the value could not be stored.
+    bool setBoolForKey(const char* key, bool value);
+    bool setIntegerForKey(const char* key, int value);
+    bool setFloatForKey(const char* key, float value);
+    bool setDoubleForKey(const char* key, double value);
+    bool setStringForKey(const char* key, const std::string& value);
 
     void deleteValueForKey(const char* key);
     // Every key with its stored text, sorted by key.
     std::vector<std::pair<std::string, std::string>> entries();
     [[nodiscard]] const std::string& getFilePath() const { return path_; }
     [[nodiscard]] std::string getSnapshotPath() const { return path_ + ".snapshot"; }
+    // Opens the store on first use after construction or suspend; a store
+    // that failed to open is not retried until the next suspend. False while
+    // the store cannot be opened: reads give their defaults, writes are lost.
+    bool ensureOpen();
 
 private:
     enum class OpenResult { kOpen, kDamaged, kFailed };
 
     UserDefault();
     ~UserDefault();
-    // Opens the store on first use after construction or suspend; a store
-    // that failed to open is not retried until the next suspend.
-    bool ensureOpen();
     bool open();
     OpenResult openChecked();
     void closeDatabase();
     bool restoreSnapshot();
     bool execute(const char* sql, const char* what);
     bool read(const char* key, std::string& value);
-    void write(const char* key, const std::string& value);
+    bool write(const char* key, const std::string& value);
 
     sqlite3* db_ = nullptr;
     bool openFailed_ = false;

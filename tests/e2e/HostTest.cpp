@@ -88,13 +88,20 @@ protected:
 
     // Runs the host headless in the work folder with its own data folder; a
     // non-empty script is written to script.txt and given with --script.
-    HostRun host(const std::string& arguments, const std::string& script = "") {
-        std::string command = "cd '" + work_.string() + "' && '" QM_HOST_BINARY "' --headless --data data";
+    // `setup` is shell text run first in the same shell (limits, variables).
+    HostRun host(const std::string& arguments, const std::string& script = "",
+                 const std::string& setup = "") {
+        std::string command = "--headless --data data";
         if (!script.empty()) {
             std::ofstream(work_ / "script.txt") << script;
             command += " --script script.txt";
         }
-        command += " " + arguments + " >out.txt 2>err.txt";
+        return hostCommand(command + " " + arguments, setup);
+    }
+    // The host with exactly these arguments, in the work folder.
+    HostRun hostCommand(const std::string& arguments, const std::string& setup = "") {
+        const std::string command = "cd '" + work_.string() + "' && " + setup + " '" QM_HOST_BINARY "' " +
+                                    arguments + " >out.txt 2>err.txt";
         HostRun run;
         const int raw = std::system(command.c_str());
         run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
@@ -223,7 +230,11 @@ TEST_F(HostTest, AFailingLineStopsTheRunWithItsNumber) {
         {"shot y", "shot: the file name must end in .png, got \"y\""},
         {"shot missing-folder/x.png", "shot: cannot write \"" +
                                           (work_ / "data/shots/missing-folder/x.png").string() +
-                                          "\" (does its folder exist?)"},
+                                          "\": No such file or directory"},
+        {"shot ../../x.png",
+         "shot: a relative name stays inside the data folder's shots/, got \"../../x.png\""},
+        {"shot sub/../../x.png", "shot: a relative name stays inside the data folder's shots/"},
+        {"shot /proc/x.png", "shot: cannot write \"/proc/x.png\": "},
         {"ad close", "ad close: no ad is on screen; put the line after the wait in which the ad opens"},
         {"ad skip", "ad: expected reward|close|fail, got \"skip\""},
         {"ad reward|close", "ad: expected reward|close|fail, got \"reward|close\""},
@@ -266,6 +277,13 @@ TEST_F(HostTest, TheCommandLineIsChecked) {
         {"--server https://[::1]:8443/base --exit-after 0", 0, "main: Quorro Mindrung native entry"},
         {"--server '' --exit-after 0", 0, "main: Quorro Mindrung native entry"},
         {"--seed -3", 2, "--seed: expected a whole number"},
+        {"--seed ' 5'", 2, "--seed: expected a whole number 0..4294967295, got \" 5\""},
+        {"--seed +5", 2, "got \"+5\""},
+        {"--seed 5abc", 2, "got \"5abc\""},
+        {"--seed 4294967296", 2, "got \"4294967296\""},
+        {"--seed 004294967295 --exit-after 0", 0, "main: Quorro Mindrung native entry"},
+        {"--data ''", 2, "--data: expected a folder, got \"\""},
+        {"--seed 7 --ads interstitial --exit-after 0", 0, "admob adViewWillPresentScreen interestial"},
         {"--ads rewarded,posters", 2, "--ads: unknown placement \"posters\""},
         {"--exit-after", 2, "--exit-after: a value is missing"},
         {"--script nowhere.txt", 2, "cannot read the script \"nowhere.txt\""},
@@ -299,6 +317,115 @@ TEST_F(HostTest, ShotsGoToTheDataFolderUnlessTheNameIsAbsolute) {
     EXPECT_NE(run.err.find("host: shot written to " + (work_ / "data/shots/relative.png").string()),
               std::string::npos)
         << run.err;
+}
+
+TEST_F(HostTest, ARelativeShotStaysInsideShotsAndMayNameASubFolder) {
+    fs::create_directories(work_ / "data/shots/sub");
+    const HostRun run = host("--ads none", "shot sub/inside.png\nshot sub/../back.png\nshot ../../x.png\n");
+    EXPECT_EQ(run.status, 2);
+    EXPECT_NE(run.err.find("line 3: shot: a relative name stays inside"), std::string::npos) << run.err;
+    EXPECT_NE(picture("sub/inside.png").get(), nullptr);
+    EXPECT_NE(picture("back.png").get(), nullptr);
+    EXPECT_FALSE(fs::exists(work_ / "x.png"));
+}
+
+// Lines whose writing fails end the run with the system's reason, where they
+// used to report success over a cut picture or a value never stored.
+TEST_F(HostTest, LinesThatCannotWriteFailWithTheReason) {
+    // The first start copies the level bank, which is larger than the limit below.
+    ASSERT_EQ(host("--ads none", "wait 0.1\n").status, 0);
+    const std::string shots = (work_ / "data/shots").string();
+    fs::create_directories(work_ / "data/shots/taken.png");
+    struct Case {
+        const char* name;
+        std::string setup;   // shell text before the host starts
+        std::string script;  // its second line fails
+        std::string error;
+    };
+    const std::vector<Case> cases = {
+        // A full disk as the host meets it: every write past the limit fails.
+        {"a full disk", "trap '' XFSZ; ulimit -f 64;", "wait 0.1\nshot full.png\n",
+         "line 2: shot: cannot write \"" + shots + "/full.png\": File too large"},
+        {"a folder in the way", "", "wait 0.1\nshot taken.png\n",
+         "line 2: shot: cannot write \"" + shots + "/taken.png\": Is a directory"},
+        // A store that cannot be opened: its file is a folder.
+        {"no store: set-store", "mv data/UserDefault.sqlite data/kept; mkdir data/UserDefault.sqlite;",
+         "wait 0.1\nset-store score 5\n",
+         "line 2: set-store: the store \"" + (work_ / "data/UserDefault.sqlite").string() +
+             "\" cannot be opened"},
+        // The folder made by the case above is still in the store's place.
+        {"no store: dump-store", "", "wait 0.1\ndump-store\n", "line 2: dump-store: the store \""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const HostRun run = host("--ads none", c.script + "quit\n", c.setup);
+        EXPECT_EQ(run.status, 2);
+        EXPECT_NE(run.err.find("quorro-mindrung: script.txt " + c.error), std::string::npos) << run.err;
+        EXPECT_EQ(run.err.find("host: shot written"), std::string::npos) << run.err;
+    }
+    // No cut picture and no temporary file is left behind.
+    std::vector<std::string> left;
+    for (const auto& entry : fs::directory_iterator(work_ / "data/shots"))
+        left.push_back(entry.path().filename());
+    EXPECT_EQ(left, std::vector<std::string>{"taken.png"});
+}
+
+TEST_F(HostTest, WithoutHomeOrDataTheHostAsksForADataFolder) {
+    const std::string noHome = "unset HOME XDG_DATA_HOME;";
+    HostRun run = hostCommand("--headless --exit-after 0", noHome);
+    EXPECT_EQ(run.status, 2);
+    EXPECT_NE(
+        run.err.find("quorro-mindrung: no data folder: HOME is not set (nor an absolute XDG_DATA_HOME); "
+                     "give one with --data DIR"),
+        std::string::npos)
+        << run.err;
+    EXPECT_FALSE(fs::exists(work_ / ".local"));
+    run =
+        hostCommand("--headless --exit-after 0", "unset HOME; XDG_DATA_HOME=relative; export XDG_DATA_HOME;");
+    EXPECT_EQ(run.status, 2);
+    EXPECT_FALSE(fs::exists(work_ / "relative"));
+    run = hostCommand("--headless --exit-after 0",
+                      "unset XDG_DATA_HOME; HOME=" + work_.string() + "/home; export HOME;");
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_TRUE(fs::exists(work_ / "home/.local/share/quorro-mindrung/UserDefault.sqlite"));
+    EXPECT_EQ(hostCommand("--headless --data data --exit-after 0", noHome).status, 0);
+    EXPECT_EQ(hostCommand("--help", noHome).status, 0);
+}
+
+// Ctrl-C ends a run as quit does, with the status shells expect of a program
+// a signal stopped; the store is closed and keeps what it held.
+TEST_F(HostTest, SigintEndsTheRunWithStatus130) {
+    std::ofstream(work_ / "script.txt") << "wait 0.1\nbackground 60\ndump-store\n";
+    const std::string command = "cd '" + work_.string() +
+                                "' && exec '" QM_HOST_BINARY
+                                "' --headless --ads none --data data --script script.txt >out.txt 2>err.txt";
+    const char* argv[] = {"/bin/sh", "-c", command.c_str(), nullptr};
+    posix_spawnattr_t attributes;
+    posix_spawnattr_init(&attributes);
+    sigset_t defaults;
+    sigemptyset(&defaults);
+    sigaddset(&defaults, SIGINT);
+    posix_spawnattr_setsigdefault(&attributes, &defaults);
+    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF);
+    pid_t pid = 0;
+    ASSERT_EQ(posix_spawn(&pid, "/bin/sh", nullptr, &attributes, const_cast<char**>(argv), environ), 0);
+    posix_spawnattr_destroy(&attributes);
+    // Once the app is in the background the script is waiting on its line 2.
+    for (int i = 0;
+         i < 3000 && readFile(work_ / "err.txt").find("goes to the background") == std::string::npos; ++i) {
+        usleep(10 * 1000);
+    }
+    kill(pid, SIGINT);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << WTERMSIG(status);
+    EXPECT_EQ(WEXITSTATUS(status), 130);
+    const std::string err = readFile(work_ / "err.txt");
+    EXPECT_NE(err.find("host: stopped by signal 2"), std::string::npos) << err;
+    EXPECT_EQ(readFile(work_ / "out.txt"), "") << "line 3 ran";
+    const HostRun after = host("--ads none", "dump-store\n");
+    EXPECT_NE(after.out.find("keyCountOpen=2\n"), std::string::npos) << "the first start's count is kept\n"
+                                                                     << after.out;
 }
 
 // A script whose run needs more than flags has a test of its own.

@@ -78,6 +78,14 @@ PromoServer::PromoServer(FixtureFolder fixtures, RequestLog& log)
     : fixtures_(std::move(fixtures)), log_(log) {
     // Without TCP_NODELAY every kept-alive answer waits for the delayed ACK.
     server_.set_tcp_nodelay(true);
+    // cpp-httplib's own options add SO_REUSEPORT, with which a second server
+    // could take the same port and share its requests unnoticed. Only
+    // SO_REUSEADDR is kept: a restarted server gets its port back at once, and
+    // a port another server listens on is refused.
+    server_.set_socket_options([](socket_t socket) {
+        const int yes = 1;
+        ::setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+    });
     refusingSocket_ = bindRefusingSocket(refusingPort_);
     installRoutes();
 }

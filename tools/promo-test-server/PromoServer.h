@@ -45,7 +45,8 @@ public:
     void setFault(const std::string& route, Fault fault);
     void clearFaults();
 
-    // Binds 127.0.0.1 at `port` (0: a free one); returns the port, or -1.
+    // Binds 127.0.0.1 at `port` (0: a free one); returns the port, or -1 (also
+    // when another server listens on it).
     int bind(int port);
     // Serves on the bound port until stop(); false when nothing is bound.
     bool listen();

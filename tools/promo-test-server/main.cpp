@@ -50,7 +50,9 @@ int main(int argc, char** argv) {
     for (const auto& [route, kind] : options.faults()) server.setFault(route, *PromoServer::faultNamed(kind));
     const int port = server.bind(options.port());
     if (port < 0) {
-        std::fprintf(stderr, "promo-test-server: cannot listen on 127.0.0.1:%d\n", options.port());
+        std::fprintf(stderr,
+                     "promo-test-server: cannot listen on 127.0.0.1:%d (another server may hold the port)\n",
+                     options.port());
         return 1;
     }
     std::thread stopper([&server, stopSignals] {

@@ -284,6 +284,20 @@ TEST(PromoTestServerOptions, ParsesTheCommandLine) {
     }
 }
 
+TEST_F(PromoTestServer, APortAnotherServerListensOnIsRefused) {
+    RunningServer first(kDefaultFixtures, logFile_);
+    const int port = std::stoi(first.baseUrl().substr(first.baseUrl().rfind(':') + 1));
+    RequestLog log;
+    PromoServer second(FixtureFolder(kDefaultFixtures), log);
+    EXPECT_EQ(second.bind(port), -1);
+    // The first still answers every request.
+    for (int i = 0; i < 4; ++i) {
+        httplib::Result answer = first.get("/Promoly/processRequest.php?cmd=6&user=x&typeos=1");
+        EXPECT_TRUE(answer && answer->status == 200);
+    }
+    EXPECT_EQ(readLines(logFile_).size(), 4u);
+}
+
 TEST_F(PromoTestServer, ExecutablePrintsItsPortAndStopsOnSigterm) {
     int output[2];
     ASSERT_EQ(pipe(output), 0);
