@@ -26,7 +26,10 @@ TEST_F(BotTest, RightAnswersComeAsOftenAsTheAccuracyTableSays) {
         {0, 1, 1, 85},  {0, 1, 20, 47}, {1, 3, 1, 91},  {1, 3, 15, 63}, {1, 1, 10, 77},
         {2, 3, 1, 100}, {2, 1, 1, 100}, {2, 3, 10, 83}, {2, 1, 20, 67}, {2, 2, 5, 95},
     };
-    constexpr int kDraws = 4000;
+    // Enough draws that an accuracy one point off lies seven standard errors
+    // out: the four-error tolerance below then catches it on all but about one
+    // seed in a thousand, and chance alone trips it about once in 15,000.
+    constexpr int kDraws = 125000;
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message()
                      << "level " << c.level << ", lives " << c.lives << ", question " << c.question);
@@ -44,7 +47,6 @@ TEST_F(BotTest, RightAnswersComeAsOftenAsTheAccuracyTableSays) {
         if (c.percent == 100) {
             EXPECT_EQ(right, kDraws) << "a sure answer is never wrong";
         } else {
-            // Four standard errors: a fault of two points shows, chance does not.
             const double tolerance = 4 * std::sqrt(p * (1 - p) / kDraws);
             EXPECT_NEAR(static_cast<double>(right) / kDraws, p, tolerance);
         }
@@ -90,7 +92,10 @@ TEST_F(BotTest, TheStakeChoosesTheLevel) {
     };
     const Case cases[] = {
         {0, {{0, 0.7}, {1, 0.3}}}, {1, {{1, 0.7}, {2, 0.3}}}, {2, {{2, 1.0}}}, {7, {{2, 1.0}}}};
-    constexpr int kDraws = 4000;
+    // Enough draws that an accuracy one point off lies seven standard errors
+    // out: the four-error tolerance below then catches it on all but about one
+    // seed in a thousand, and chance alone trips it about once in 15,000.
+    constexpr int kDraws = 125000;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.stakeIndex);
         std::map<int, int> count;

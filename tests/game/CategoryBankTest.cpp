@@ -161,26 +161,31 @@ TEST_F(CategoryBankTest, OnlyTheCategoryTablesAreEverQueried) {
     EXPECT_EQ(texts()[0].rfind("sciques Q", 0), 0u);
 }
 
-TEST_F(CategoryBankTest, AMissingBankIsLoggedAndLoadsNothing) {
-    engine::FileUtils::getInstance()->setSearchPaths({dataDir() + "nowhere"});
-    DataSubjectManager* subjects = DataSubjectManager::getInstance();
-    EXPECT_TRUE(logged("Error Open Sqlite222"));
-    fillWithOld();
-    subjects->loadQuestionFromSubject("geoques", slots());
-    EXPECT_EQ(texts()[0], "old");
-}
-
-TEST_F(CategoryBankTest, ATableMissingFromTheBankIsLoggedAndLoadsNothing) {
-    FixtureBanks::writeSubjectBank(banks, 20);
-    sqlite3* db = nullptr;
-    sqlite3_open((banks + "/subject_quiz.sqlite").c_str(), &db);
-    sqlite3_exec(db, "drop table natques", nullptr, nullptr, nullptr);
-    sqlite3_close(db);
-    DataSubjectManager* subjects = DataSubjectManager::getInstance();
-    fillWithOld();
-    subjects->loadQuestionFromSubject("natques", slots());
-    EXPECT_EQ(texts()[0], "old");
-    EXPECT_TRUE(logged("loadQuestion subject natques failed: no such table: natques"));
+TEST_F(CategoryBankTest, AMissingBankOrTableIsLoggedAndLoadsNothing) {
+    struct Case {
+        const char* name;
+        bool bankFound;  // else the search paths lead nowhere
+        const char* logLine;
+    };
+    const Case cases[] = {
+        {"no bank", false, "Error Open Sqlite222"},
+        {"no natques table", true, "loadQuestion subject natques failed: no such table: natques"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        DataSubjectManager::destroyInstance();
+        FixtureBanks::writeSubjectBank(banks, 20);
+        sqlite3* db = nullptr;
+        sqlite3_open((banks + "/subject_quiz.sqlite").c_str(), &db);
+        sqlite3_exec(db, "drop table natques", nullptr, nullptr, nullptr);
+        sqlite3_close(db);
+        engine::FileUtils::getInstance()->setSearchPaths({c.bankFound ? banks : dataDir() + "nowhere"});
+        DataSubjectManager* subjects = DataSubjectManager::getInstance();
+        fillWithOld();
+        subjects->loadQuestionFromSubject("natques", slots());
+        EXPECT_EQ(texts()[0], "old");
+        EXPECT_TRUE(logged(c.logLine));
+    }
 }
 
 TEST_F(CategoryBankTest, ScoresAccumulateUnderTheDisplayNameAndPersist) {

@@ -144,6 +144,23 @@ TEST_F(CategoryRoundTest, AQuestionNeverLoadedEndsTheRoundAsAWalkAway) {
     EXPECT_NE(runningLayer<SubjectScene>(), nullptr);
 }
 
+TEST_F(CategoryRoundTest, ACategoryOutsideTheSixIsRefusedAndEarnsNothing) {
+    for (const int id : {6, -1}) {
+        SCOPED_TRACE(id);
+        engine::UserDefault::getInstance()->setIntegerForKey("score", 1000);
+        startRound(id);
+        EXPECT_TRUE(logged("category " + std::to_string(id) + " does not exist"));
+        EXPECT_FALSE(logged("loadQuestion sql file"));
+        EXPECT_EQ(DataGameManager::getInstance()->loadedQuestionCount, 0);
+        finish();
+        EXPECT_EQ(round->questionNumber, 1);
+        EXPECT_EQ(stored("score"), 1000);
+        for (const char* category : {"Geography", "Science", "History", "Entertainment", "Nature", "Sport"}) {
+            EXPECT_EQ(stored(category), 0) << category;
+        }
+    }
+}
+
 TEST_F(CategoryRoundTest, OkOnTheResultReturnsToTheSelection) {
     startRound(2);
     startQuestion();

@@ -123,14 +123,15 @@ TEST_F(CategorySceneTest, ThePerformanceTableShowsEveryScoreOnOneScale) {
         const char* name;
         std::array<int, 6> points;  // by category index
         int scale;
+        std::array<const char*, 6> texts;  // the rows' labels, by category index
     };
     const Case cases[] = {
-        {"all zero", {0, 0, 0, 0, 0, 0}, 10000},
-        {"largest 10000", {10000, 0, 0, 0, 0, 0}, 10000},
-        {"largest 12000", {0, 12000, 3000, 0, 0, 0}, 50000},
-        {"largest 150000", {0, 0, 0, 150000, 0, 0}, 150000},
-        {"largest 500000", {0, 0, 0, 0, 500000, 1}, 500000},
-        {"largest 600000", {0, 0, 0, 0, 1200, 600000}, 600000},
+        {"all zero", {0, 0, 0, 0, 0, 0}, 10000, {"0", "0", "0", "0", "0", "0"}},
+        {"largest 10000", {10000, 0, 0, 0, 0, 0}, 10000, {"10,000", "0", "0", "0", "0", "0"}},
+        {"largest 12000", {0, 12000, 3000, 0, 0, 0}, 50000, {"0", "12,000", "3,000", "0", "0", "0"}},
+        {"largest 150000", {0, 0, 0, 150000, 0, 0}, 150000, {"0", "0", "0", "150K", "0", "0"}},
+        {"largest 500000", {0, 0, 0, 0, 500000, 1}, 500000, {"0", "0", "0", "0", "500K", "1"}},
+        {"largest 600000", {0, 0, 0, 0, 1200, 600000}, 600000, {"0", "0", "0", "0", "1,200", "600K"}},
     };
     SubjectScene* scene = openFromMenu();
     ASSERT_NE(scene, nullptr);
@@ -151,7 +152,7 @@ TEST_F(CategorySceneTest, ThePerformanceTableShowsEveryScoreOnOneScale) {
         for (const auto& [row, category] : rows) {
             const int value = c.points[static_cast<size_t>(category)];
             EXPECT_FLOAT_EQ(row->barPercent->getPercent(), static_cast<float>(value * 100.0 / c.scale));
-            EXPECT_EQ(row->labelPoint->getString(), RowPerformance::shortText(value));
+            EXPECT_EQ(row->labelPoint->getString(), c.texts[static_cast<size_t>(category)]);
         }
         tapNode(dialog->getBtnX());
         EXPECT_FALSE(dialog->isShown());

@@ -5,12 +5,17 @@
 #include <string>
 
 #include "engine/base/Director.h"
+#include "engine/base/Layer.h"
 #include "engine/base/Scene.h"
 #include "engine/platform/Log.h"
+#include "engine/platform/RefPtr.h"
+#include "game/category/GameSubjectScene.h"
 #include "game/data/DataGameManager.h"
+#include "game/data/DataSubjectManager.h"
 #include "game/round/GameNoti.h"
 #include "game/round/MainGame.h"
 #include "game/social/TBFacebookListener.h"
+#include "game/versus/GameOnline.h"
 #include "plugins/Plugins.h"
 #include "plugins/desktop/DesktopPlatform.h"
 #include "plugins/facebook/FacebookPlugin.h"
@@ -30,6 +35,8 @@ protected:
     // Runs `scene` and waits until its round's first question is on screen.
     MainGame* play(engine::Scene* scene) {
         engine::Director::getInstance()->runWithScene(scene);
+        // A scene already running is replaced at the next frame.
+        frames(1);
         MainGame* round = runningLayer<MainGame>();
         for (int i = 0; round && i < 600 && round->state != MainGame::kQuestionRunning; ++i) frames(1);
         return round;
@@ -47,9 +54,23 @@ TEST_F(FacebookTest, ASuccessfulShareAddsTimeOnlyToARoundBeingPlayed) {
         bool playing;
         int bonus;
     };
-    // Versus and category rounds are not part of this build yet.
     const Case cases[] = {
         {"classic round", &MainGame::createScene, true, 180},
+        {"versus round",
+         +[] {
+             DataGameManager* data = DataGameManager::getInstance();
+             data->versusStakeIndex = 0;
+             data->playerAvatarImage = "res/audience3.png";
+             data->opponentAvatarImage = "res/audience5.png";
+             return GameOnline::createScene();
+         },
+         true, 60},
+        {"category round",
+         +[] {
+             DataSubjectManager::getInstance()->idSubject = 2;
+             return GameSubjectScene::createScene();
+         },
+         true, 180},
         {"pushed-question round",
          +[] {
              DataGameManager* data = DataGameManager::getInstance();
@@ -62,8 +83,10 @@ TEST_F(FacebookTest, ASuccessfulShareAddsTimeOnlyToARoundBeingPlayed) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        MainGame* round = play(c.scene());
+        engine::Scene* scene = c.scene();
+        MainGame* round = play(scene);
         ASSERT_NE(round, nullptr);
+        ASSERT_EQ(round->getParent(), scene);
         DataGameManager::getInstance()->isPlaying = c.playing;
         const int before = round->timeLeft;
         EXPECT_TRUE(report(FacebookReport::ShareSuccess));
@@ -75,13 +98,20 @@ TEST_F(FacebookTest, ASuccessfulShareAddsTimeOnlyToARoundBeingPlayed) {
     }
 }
 
-TEST_F(FacebookTest, AShareWithNoRoundGivesNoBonus) {
-    engine::Scene* empty = engine::Scene::create();
-    engine::Director::getInstance()->runWithScene(empty);
+TEST_F(FacebookTest, AShareWithNoRoundRunningGivesNoBonus) {
+    // A round that has been left, still alive, and a screen whose main layer is no round.
+    MainGame* round = play(MainGame::createScene());
+    ASSERT_NE(round, nullptr);
+    const engine::RefPtr<engine::Scene> left(engine::Director::getInstance()->getRunningScene());
+    const int before = round->timeLeft;
+    engine::Scene* other = engine::Scene::create();
+    other->addChild(engine::Layer::create(), 0, 0);
+    engine::Director::getInstance()->runWithScene(other);
     frames(1);
     DataGameManager::getInstance()->isPlaying = true;  // even if the flag says otherwise
     EXPECT_TRUE(report(FacebookReport::ShareSuccess));
-    EXPECT_EQ(engine::Director::getInstance()->getRunningScene(), empty);
+    EXPECT_EQ(engine::Director::getInstance()->getRunningScene(), other);
+    EXPECT_EQ(round->timeLeft, before);
 }
 
 TEST_F(FacebookTest, LoginAndPermissionReportsOnlyWriteTheirLogLines) {

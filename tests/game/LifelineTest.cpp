@@ -260,6 +260,9 @@ TEST_P(LifelineAfterTheClockTest, KeepsTheAnswersShut) {
     EXPECT_NE(round->state, MainGame::kQuestionRunning);
     EXPECT_TRUE(round->isAnswerLocked);
     EXPECT_FALSE(DataGameManager::getInstance()->isPlaying);
+    // The flight lands after the end: neither lifeline's dialog opens over the result.
+    EXPECT_FALSE(round->audienceDialog->isShown());
+    EXPECT_FALSE(round->callDialog->isShown());
 }
 
 INSTANTIATE_TEST_SUITE_P(AudienceAndCall, LifelineAfterTheClockTest,

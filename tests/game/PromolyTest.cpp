@@ -62,20 +62,24 @@ TEST_F(PromolyTest, UnforcedInterstitialsKeepFortySecondsApart) {
     EXPECT_GE(Promoly::GI()->lastInterstitialTime, now);
 }
 
-TEST_F(PromolyTest, NothingShowsWithoutALoadedAdButTheRequestStillCounts) {
-    plugins::Plugins::desktop().adMob().setAvailability("none");
-    EXPECT_EQ(shown(11, true, 5), 0);
-    Promoly::GI()->showBanner();
-    EXPECT_FALSE(plugins::Plugins::desktop().adMob().calls().contains("show banner"));
-    EXPECT_TRUE(Promoly::GI()->isInterstitialRequested);
-}
-
-TEST_F(PromolyTest, BannerShowsWhenLoadedAndHides) {
-    Promoly::GI()->showBanner();
-    Promoly::GI()->hideAdmob("banner");
-    const auto& calls = plugins::Plugins::desktop().adMob().calls();
-    EXPECT_TRUE(calls.contains("show banner"));
-    EXPECT_TRUE(calls.contains("hide banner"));
+TEST_F(PromolyTest, AdsShowOnlyWhenLoadedAndTheRequestCountsEitherWay) {
+    struct Case {
+        const char* availability;
+        bool loaded;
+    };
+    for (const Case c : {Case{"all", true}, Case{"none", false}}) {
+        SCOPED_TRACE(c.availability);
+        plugins::DesktopAdMob& adMob = plugins::Plugins::desktop().adMob();
+        adMob.setAvailability(c.availability);
+        Promoly::GI()->isInterstitialRequested = false;
+        const size_t shows = adMob.calls().count("show banner");
+        EXPECT_EQ(shown(11, true, 5), c.loaded ? 5 : 0);
+        Promoly::GI()->showBanner();
+        Promoly::GI()->hideAdmob("banner");
+        EXPECT_EQ(adMob.calls().count("show banner") - shows, c.loaded ? 1u : 0u);
+        EXPECT_TRUE(adMob.calls().contains("hide banner"));
+        EXPECT_TRUE(Promoly::GI()->isInterstitialRequested);
+    }
 }
 
 using StoredEventTest = testsupport::GameTest;

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <climits>
 #include <filesystem>
 #include <optional>
 #include <thread>
@@ -247,10 +248,13 @@ TEST_F(PromotionServerTest, PictureNamesFromTheServerStayInTheWritableFolder) {
         const char* id;
         bool kept;  // used as the file name as it is
     };
-    const Case cases[] = {
-        {"ad-7_b", true}, {"../../escape", false}, {"a/b", false}, {"", false}, {"é", false}};
+    // A name over 255 bytes cannot be saved; a leading dot would meet the
+    // partial download's hidden file.
+    const std::string longId(300, 'a');
+    const Case cases[] = {{"ad-7_b", true},  {"../../escape", false}, {"a/b", false}, {"", false},
+                          {"é", false},      {".7", false},           {"..", false},  {longId.c_str(), false}};
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.id);
+        SCOPED_TRACE(std::string(c.id).substr(0, 20));
         server_->write("promoly.json", std::string(R"({"id":")") + c.id +
                                            R"(","unique_id":"u","linkImage":"{{server}}/house_ad.jpg"})");
         Promoly::destroyInstance();
@@ -259,6 +263,8 @@ TEST_F(PromotionServerTest, PictureNamesFromTheServerStayInTheWritableFolder) {
         EXPECT_EQ(saved.parent_path().string() + "/", engine::FileUtils::getInstance()->getWritablePath());
         EXPECT_TRUE(std::filesystem::exists(saved));
         EXPECT_EQ(saved.filename() == std::string(c.id) + ".jpg", c.kept);
+        EXPECT_LT(saved.filename().string().size(), 64u);
+        EXPECT_NE(saved.filename().string()[0], '.');
     }
 }
 
@@ -307,6 +313,8 @@ TEST_F(PromotionServerTest, TheEventDescriptionReplacesTheCurrentEvent) {
          true},
         {"no package", R"({"id":"12","banner":"{{server}}/event_1_banner.jpg","reward":"500"})", 12, 0, 500,
          false},
+        {"numbers beyond the int range", R"({"id":"12","typeEvent":"99999999999","reward":"-99999999999"})", 12,
+         INT_MAX, INT_MIN, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -366,6 +374,9 @@ TEST_F(PromotionServerTest, ServerFaultsAreLoggedAndTheFrameLoopRunsOn) {
             engine::Log::startCapture();
             server_->server().clearFaults();
             server_->server().setFault(r.route, f.fault);
+            // An earlier event is stored, so the event route's answer has one to replace.
+            const bool eventRoute = std::string(r.route) == "event";
+            UserDefault::getInstance()->setStringForKey("events", eventRoute ? R"({"i":4,"s":2})" : "");
             Promoly::destroyInstance();
             DataGameManager::destroyInstance();
             DataGameManager::getInstance()->initData();
@@ -376,7 +387,10 @@ TEST_F(PromotionServerTest, ServerFaultsAreLoggedAndTheFrameLoopRunsOn) {
             EXPECT_TRUE(logged(*f.error ? f.error : r.notJson));
             if (std::string(r.route) != "cmd0") {
                 EXPECT_FALSE(Promoly::GI()->getIsLoadFinish());
-                EXPECT_EQ(DataGameManager::getInstance()->currentEvent->getIdEvent(), 0);
+                // A failed answer keeps the stored event; one that does not parse clears it.
+                const bool kept = eventRoute && f.fault != PromoServer::Fault::Garbage;
+                EXPECT_EQ(DataGameManager::getInstance()->currentEvent->getIdEvent(), kept ? 4 : 0);
+                EXPECT_EQ(UserDefault::getInstance()->getStringForKey("events", "").empty(), !kept);
             }
         }
     }

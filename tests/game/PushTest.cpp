@@ -281,7 +281,8 @@ TEST_F(PushTest, ThePushedRoundEndsAsAWalkAwayAtASlotItCannotPlay) {
         ASSERT_NE(openRound(notification(pushedData(questionDocument("Pushed", pushedCount), kNoLink))),
                   nullptr);
         DataGameManager::getInstance()->getQuestion(c.badLevel)->setTrueAns(c.badTrueAns);
-        while (round->questionNumber < c.badLevel) {
+        for (int asked = 0; round->questionNumber < c.badLevel; ++asked) {
+            ASSERT_LT(asked, 15) << "question " << c.badLevel << " never came";
             startQuestion();
             answerRight();
         }

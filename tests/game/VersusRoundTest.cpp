@@ -300,9 +300,11 @@ TEST_F(VersusRoundTest, NothingTheBotDoesAfterTheEndChangesTheResult) {
     runOutClock();
     advance(0.5);
     ASSERT_EQ(versus->state, MainGame::kRoundOver);
-    // The bot's answer falls between the decision and the result.
+    // The bot's once-a-second tick can fall between the decision and the
+    // result, which comes half a second later: run one there, about to score.
     botAnswersNext(true);
     versus->bot->score = versus->scoreB = 0;
+    versus->updateBot(1.0f);
     advance(0.5);
     finishMatch();
     EXPECT_EQ(versus->scoreB, 0);

@@ -133,16 +133,6 @@ TEST_F(VersusSearchTest, TheRoundStartsTwoAndAHalfToFourAndAHalfSecondsAfterTheS
     }
 }
 
-TEST_F(VersusSearchTest, LeavingDuringTheSearchStartsNoRound) {
-    openSearch(10000, 1);
-    tapSearch();
-    advance(1.5);
-    tapNode(search->getBackButton());
-    advance(5);
-    EXPECT_FALSE(roundStarted());
-    EXPECT_NE(runningLayer<HelloWorld>(), nullptr);
-}
-
 TEST_F(VersusSearchTest, ThePickerShowsOnlyUntilAnAvatarIsChosen) {
     openSearch(10000, 0);
     EXPECT_TRUE(search->getAvatarPicker()->isVisible());
@@ -174,11 +164,23 @@ TEST_F(VersusSearchTest, AStoredAvatarOutsideOneToSixShowsThePickerAgain) {
     }
 }
 
-TEST_F(VersusSearchTest, TheBackButtonReturnsToTheMenu) {
-    openSearch(10000, 2);
-    tapNode(search->getBackButton());
-    settle();
-    EXPECT_NE(runningLayer<HelloWorld>(), nullptr);
+TEST_F(VersusSearchTest, TheBackButtonReturnsToTheMenuAndNoRoundStarts) {
+    struct Case {
+        const char* name;
+        bool searching;  // the search has run 1.5 s when the back button is tapped
+    };
+    for (const Case c : {Case{"before the search", false}, Case{"during the search", true}}) {
+        SCOPED_TRACE(c.name);
+        openSearch(10000, 2);
+        if (c.searching) {
+            tapSearch();
+            advance(1.5);
+        }
+        tapNode(search->getBackButton());
+        advance(5);
+        EXPECT_FALSE(roundStarted());
+        EXPECT_NE(runningLayer<HelloWorld>(), nullptr);
+    }
 }
 
 }  // namespace
