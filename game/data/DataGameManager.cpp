@@ -196,18 +196,17 @@ void DataGameManager::loadQuestion(int level) {
         Log::print("loadQuestion level %d has no questions", level);
         return;
     }
-    const DrawOutcome outcome = drawQuestion(level, count);
+    DrawOutcome outcome = drawQuestion(level, count);
     if (outcome == DrawOutcome::kLoaded || outcome == DrawOutcome::kBeyondTheTable) return;
     // Every row drawn unreadable, or none readable at all: a shipped bank has
     // no such rows, so this copy is damaged and is replaced (once a run).
-    const bool walked = outcome == DrawOutcome::kFailed;
-    if (walked && loadFirstReadableRow(level)) return;
+    if (outcome == DrawOutcome::kFailed && loadFirstReadableRow(level)) return;
     Log::print("Level bank: Questions%d gave no readable row", level);
     if (replaceLevelBank()) {
-        loadQuestion(level);
-        return;
+        outcome = drawQuestion(level, count);
+        if (outcome == DrawOutcome::kLoaded || outcome == DrawOutcome::kBeyondTheTable) return;
     }
-    if (walked || !loadFirstReadableRow(level)) Log::print("loadQuestion level %d: no readable row", level);
+    if (!loadFirstReadableRow(level)) Log::print("loadQuestion level %d: no readable row", level);
 }
 
 bool DataGameManager::loadFirstReadableRow(int level) {

@@ -309,6 +309,79 @@ TEST_F(QuestionBankTest, LevelBanksOfEveryShapeGiveTheSteppedRowOrARepair) {
     }
 }
 
+// Leaves at `journal` the hot journal of a writer killed in the middle of a
+// transaction on a bank whose rows read "JOURNAL ...": SQLite rolls it into
+// whatever database it finds beside it.
+void writeKilledWritersJournal(const std::string& folder, const std::string& journal) {
+    // As many rows as the shipped bank: a copy it was rolled into passes the check.
+    FixtureBanks::writeLevelBank(folder, std::vector<int>(15, 5));
+    const std::string bank = folder + "/DB_Anh.sqlite";
+    std::string rename = "BEGIN;";
+    for (int level = 1; level <= 15; ++level)
+        rename += "UPDATE Questions" + std::to_string(level) + " SET question = 'JOURNAL ' || question;";
+    execOn(bank, rename + "COMMIT;");
+    sqlite3* writer = nullptr;
+    ASSERT_EQ(sqlite3_open(bank.c_str(), &writer), SQLITE_OK);
+    std::string change = "PRAGMA synchronous = OFF; BEGIN;";
+    for (int level = 1; level <= 15; ++level) change += "UPDATE Questions" + std::to_string(level) + " SET a = 'x';";
+    ASSERT_EQ(sqlite3_exec(writer, change.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
+    fs::copy_file(bank + "-journal", journal, fs::copy_options::overwrite_existing);
+    sqlite3_close(writer);
+}
+
+TEST_F(QuestionBankTest, AKilledWritersJournalDoesNotSurviveANewCopy) {
+    struct Case {
+        const char* name;
+        // Makes the working copy fail; a reader it leaves open is closed after the check.
+        std::function<sqlite3*(const std::string& copy)> fail;
+    };
+    const std::vector<Case> cases = {
+        {"no working copy", [](const std::string& copy) { fs::remove(copy); return nullptr; }},
+        {"a copy another reader holds, so the journal cannot be rolled back",
+         [](const std::string& copy) {
+             sqlite3* reader = nullptr;
+             sqlite3_open(copy.c_str(), &reader);
+             sqlite3_exec(reader, "BEGIN; SELECT count(*) FROM Questions1;", nullptr, nullptr, nullptr);
+             return reader;
+         }},
+    };
+    const std::string copy = dataDir() + "DB_Anh.sqlite";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove(copy);
+        levelBank(kFiveEach);
+        DataGameManager::destroyInstance();
+        sqlite3* reader = c.fail(copy);
+        writeKilledWritersJournal(dataDir() + "killed", copy + "-journal");
+        DataGameManager* data = DataGameManager::getInstance();
+        sqlite3_close(reader);
+        EXPECT_FALSE(fs::exists(copy + "-journal"));
+        expectRealRound(data);
+        DataGameManager::destroyInstance();
+    }
+}
+
+TEST_F(QuestionBankTest, AShippedBankThatFailsTooIsCopiedOnceARun) {
+    levelBank(kFiveEach);
+    DataGameManager::destroyInstance();
+    // Shipped and working copy alike miss a table: every draw of level 9 fails.
+    execOn(banks + "/DB_Anh.sqlite", "DROP TABLE Questions9");
+    execOn(dataDir() + "DB_Anh.sqlite", "DROP TABLE Questions9");
+    engine::Log::startCapture();
+    DataGameManager* data = DataGameManager::getInstance();
+    for (int round = 0; round < 3; ++round) {
+        data->loadedQuestionCount = 0;
+        for (int group = 0; group < 3; ++group) data->loadGroupQuestion();
+    }
+    const std::vector<std::string>& lines = engine::Log::captured();
+    EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
+                            [](const std::string& line) {
+                                return line.find("failed its check and was replaced") != std::string::npos;
+                            }),
+              1);
+    EXPECT_EQ(data->getQuestion(8)->getQuestion().rfind("L8 Q", 0), 0u);
+}
+
 TEST_F(QuestionBankTest, PushedQuestionsAppendAndSkipMalformedElements) {
     DataGameManager* data = levelBank(kFiveEach);
     std::string twenty = "{\"arr\":[";
