@@ -4,6 +4,7 @@
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
+#include <array>
 #include <cstdio>
 #include <memory>
 #include <random>
@@ -76,8 +77,10 @@ void BM_SteppedDraw(benchmark::State& state) {
 }
 
 void BM_DirectDraw(benchmark::State& state) {
-    timeDraws(state, [](sqlite3* db) {
-        return [reader = std::make_shared<QuestionRowReader>(db)](int n, Question& out) {
+    timeDraws(state, [rows = static_cast<int>(state.range(0))](sqlite3* db) {
+        std::array<int, QuestionRowReader::kLevels> counts{};
+        counts[kLevel - 1] = rows;
+        return [reader = std::make_shared<QuestionRowReader>(db, counts)](int n, Question& out) {
             (void)reader->read(kLevel, n, out);
         };
     });

@@ -237,7 +237,11 @@ bool HostOptions::parse(int argc, const char* const* argv, HostOptions& options,
 
 std::string HostOptions::usage() {
     return "usage: quorro-mindrung [options]\n"
-           "  --assets DIR         resource folder (default: the build's assets)\n"
+           "  --assets DIR         resource folder (default: the build's assets); checked before the first\n"
+           "                       frame: res/ with the 20 pictures the menu draws (PNG signature),\n"
+           "                       fonts/TCCB.TTF (TrueType header), DB_Anh.sqlite and subject_quiz.sqlite\n"
+           "                       (as long as their header says, open, hold their 15 and 6 tables),\n"
+           "                       dblevel_param.json and dbsubject_param.json (JSON arrays)\n"
            "  --data DIR           writable folder (default: $XDG_DATA_HOME/quorro-mindrung)\n"
            "  --server URL         promotion server base, http:// or https:// (default: none)\n"
            "  --window WxH         window or frame size, 1..8192 each (default 450x800; headless 720x1280)\n"

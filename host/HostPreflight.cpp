@@ -9,6 +9,7 @@
 #include <fstream>
 
 #include "host/HostOptions.h"
+#include "host/ShippedAssetCheck.h"
 
 namespace fs = std::filesystem;
 
@@ -46,7 +47,12 @@ std::string HostPreflight::refusal(const HostOptions& options) {
 }
 
 std::string HostPreflight::checkAssets(const std::string& folder) {
-    if (isFolder(folder) && (isFolder(folder + "/res") || isFile(folder + "/DB_Anh.sqlite"))) return "";
+    if (isFolder(folder) && (isFolder(folder + "/res") || isFile(folder + "/DB_Anh.sqlite"))) {
+        const std::string problem = ShippedAssetCheck::problem(folder);
+        if (problem.empty()) return "";
+        return "--assets: " + problem +
+               "; give a folder with every game resource (the build generates build/assets), or leave --assets out";
+    }
     return "--assets: \"" + folder +
            "\" holds no game resources (no res/ folder, no DB_Anh.sqlite); give the folder the build "
            "generates, build/assets, or leave --assets out";

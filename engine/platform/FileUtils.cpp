@@ -1,5 +1,6 @@
 #include "engine/platform/FileUtils.h"
 
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -30,6 +31,38 @@ bool isRegularFile(const std::string& path) {
 bool exists(const std::string& path) {
     std::error_code ec;
     return fs::exists(fs::symlink_status(path, ec));
+}
+
+// Writes all of `size` bytes, going on after a short write or an interrupt.
+bool writeAll(int fd, const char* data, size_t size) {
+    while (size > 0) {
+        const ssize_t written = ::write(fd, data, size);
+        if (written < 0 && errno == EINTR) continue;
+        if (written <= 0) return false;
+        data += written;
+        size -= static_cast<size_t>(written);
+    }
+    return true;
+}
+
+// Streams `from` into the open `to` and syncs it.
+bool copyInto(int from, int to) {
+    std::vector<char> piece(1 << 16);
+    for (;;) {
+        const ssize_t got = ::read(from, piece.data(), piece.size());
+        if (got < 0 && errno == EINTR) continue;
+        if (got < 0) return false;
+        if (got == 0) return ::fsync(to) == 0;
+        if (!writeAll(to, piece.data(), static_cast<size_t>(got))) return false;
+    }
+}
+
+// Makes a rename in `folder` durable.
+void syncFolder(const std::string& folder) {
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY);
+    if (fd < 0) return;
+    (void)::fsync(fd);
+    ::close(fd);
 }
 
 std::string utcStamp() {
@@ -126,6 +159,29 @@ bool FileUtils::writeDataToFile(const std::vector<uint8_t>& data, const std::str
 
 bool FileUtils::writeStringToFile(const std::string& text, const std::string& fullPath) const {
     return writeDataToFile(std::vector<uint8_t>(text.begin(), text.end()), fullPath);
+}
+
+bool FileUtils::copyFile(const std::string& filename, const std::string& fullPath) const {
+    const std::string source = fullPathForFilename(filename);
+    const int from = source.empty() ? -1 : ::open(source.c_str(), O_RDONLY);
+    if (from < 0) {
+        Log::print("FileUtils: cannot read %s", filename.c_str());
+        return false;
+    }
+    const std::string temp = fullPath + ".tmp" + std::to_string(::getpid());
+    const int to = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    bool ok = to >= 0 && copyInto(from, to);
+    ::close(from);
+    if (to >= 0) ok = (::close(to) == 0) && ok;
+    if (ok) ok = std::rename(temp.c_str(), fullPath.c_str()) == 0;
+    if (!ok) {
+        std::remove(temp.c_str());
+        Log::print("FileUtils: cannot copy %s to %s", source.c_str(), fullPath.c_str());
+        return false;
+    }
+    const fs::path folder = fs::path(fullPath).parent_path();
+    syncFolder(folder.empty() ? "." : folder.string());
+    return true;
 }
 
 bool FileUtils::removeFile(const std::string& fullPath) const {

@@ -36,6 +36,12 @@ public:
     [[nodiscard]] bool writeDataToFile(const std::vector<uint8_t>& data, const std::string& fullPath,
                                        std::string* reason = nullptr) const;
     [[nodiscard]] bool writeStringToFile(const std::string& text, const std::string& fullPath) const;
+    // Copies a file (resolved like fullPathForFilename) to `fullPath` in
+    // pieces of a fixed size, so memory does not grow with the file: written
+    // beside it, synced, renamed over it, then the folder is synced. False
+    // (logged) when the source is missing or a step fails; `fullPath` is then
+    // left as it was.
+    [[nodiscard]] bool copyFile(const std::string& filename, const std::string& fullPath) const;
     [[nodiscard]] bool removeFile(const std::string& fullPath) const;
     // Moves a file over `to` in one step (same folder); false (logged) on failure.
     [[nodiscard]] bool renameFile(const std::string& from, const std::string& to) const;

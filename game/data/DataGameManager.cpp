@@ -88,16 +88,21 @@ std::string DataGameManager::levelBankPath() const {
 }
 
 void DataGameManager::openLevelBank() {
-    FileUtils* files = FileUtils::getInstance();
-    if (!files->isFileExist(levelBankPath())) {
-        std::vector<uint8_t> bytes = files->getDataFromFile(kLevelBankFile);
+    if (!FileUtils::getInstance()->isFileExist(levelBankPath())) {
         // Without a shipped bank no working copy is made: an empty one would
         // stand in for the real bank.
-        if (!bytes.empty() && !files->writeDataToFile(bytes, levelBankPath())) {
-            Log::print("cannot write the working copy %s", levelBankPath().c_str());
-        }
+        if (!installShippedBank()) Log::print("cannot write the working copy %s", levelBankPath().c_str());
     }
     if (!openWorkingCopy() || !isLevelBankSound()) replaceLevelBank();
+}
+
+// Streams the shipped bank over the working copy, so memory does not grow
+// with the bank. A journal left beside the path by a writer that was killed
+// is removed first: SQLite would roll it into the new copy when it opens.
+bool DataGameManager::installShippedBank() {
+    FileUtils* files = FileUtils::getInstance();
+    for (const char* suffix : {"-journal", "-wal", "-shm"}) (void)files->removeFile(levelBankPath() + suffix);
+    return files->copyFile(kLevelBankFile, levelBankPath());
 }
 
 bool DataGameManager::openWorkingCopy() {
@@ -110,59 +115,47 @@ bool DataGameManager::openWorkingCopy() {
         return false;
     }
     isDatabaseError = false;
-    rowReader = std::make_unique<QuestionRowReader>(database);
+    rowReader = std::make_unique<QuestionRowReader>(database, levelQuestionCount);
     Log::print("Success Open Sqlite %s", workingCopy.c_str());
     return true;
 }
 
-// Fifteen look-ups of an indexed maximum: the cost does not grow with the bank.
+// Thirty look-ups at the ends of the tables' row ids: the cost does not grow
+// with the bank.
 bool DataGameManager::isLevelBankSound() {
-    if (!database) return false;
+    if (!rowReader) return false;
     for (int level = 1; level <= kLevels; ++level) {
-        char sql[64];
-        std::snprintf(sql, sizeof sql, "select max(_id) from Questions%d", level);
-        sqlite3_stmt* stmt = nullptr;
-        int largest = -1;
-        if (sqlite3_prepare_v2(database, sql, -1, &stmt, nullptr) == SQLITE_OK &&
-            sqlite3_step(stmt) == SQLITE_ROW && sqlite3_column_type(stmt, 0) == SQLITE_INTEGER) {
-            largest = sqlite3_column_int(stmt, 0);
-        }
-        const bool sound = largest >= levelQuestionCount[level - 1] && largest >= 1;
-        if (!sound) {
-            Log::print("Level bank check: Questions%d has largest _id %d for %d rows counted (%s)", level,
-                       largest, levelQuestionCount[level - 1], sqlite3_errmsg(database));
-        }
-        sqlite3_finalize(stmt);
-        if (!sound) return false;
+        if (rowReader->canHoldItsRows(level)) continue;
+        Log::print("Level bank check: Questions%d cannot be read or holds fewer than %d rows (%s)", level,
+                   levelQuestionCount[level - 1], sqlite3_errmsg(database));
+        return false;
     }
     return true;
 }
 
 // The shipped bank is written beside the working copy and renamed over it, so
 // a kill leaves either the old copy or the new one. Tried once a run: a
-// shipped bank that fails the check as well (or none at all) is not tried
-// again and again.
-void DataGameManager::replaceLevelBank() {
-    if (levelBankReplaceTried) return;
+// shipped bank that fails as well (or none at all) is not copied again and
+// again. True when the copy was replaced.
+bool DataGameManager::replaceLevelBank() {
+    if (levelBankReplaceTried) return false;
     levelBankReplaceTried = true;
-    FileUtils* files = FileUtils::getInstance();
-    std::vector<uint8_t> bytes = files->getDataFromFile(kLevelBankFile);
-    if (bytes.empty()) {
+    if (!FileUtils::getInstance()->isFileExist(kLevelBankFile)) {
         Log::print("Level bank %s cannot be replaced: no shipped bank", levelBankPath().c_str());
-        return;
+        return false;
     }
     rowReader.reset();
     sqlite3_close(database);
     database = nullptr;
-    // A journal left by the old copy must not be rolled into the new one.
-    for (const char* suffix : {"-journal", "-wal", "-shm"}) (void)files->removeFile(levelBankPath() + suffix);
-    if (!files->writeDataToFile(bytes, levelBankPath())) {
+    const bool replaced = installShippedBank();
+    if (!replaced) {
         Log::print("Level bank %s could not be replaced", levelBankPath().c_str());
     } else {
         Log::print("Level bank %s failed its check and was replaced from the shipped bank",
                    levelBankPath().c_str());
     }
     openWorkingCopy();
+    return replaced;
 }
 
 void DataGameManager::checkLevelBank() {
@@ -203,11 +196,15 @@ void DataGameManager::loadQuestion(int level) {
         Log::print("loadQuestion level %d has no questions", level);
         return;
     }
-    // A row that cannot be read, or has an empty text, is never shown: the
-    // bank is checked (and replaced when it fails) and another row is drawn.
-    for (int attempt = 0; attempt < kDrawAttempts; ++attempt) {
-        if (drawQuestion(level, count)) return;
-        checkLevelBank();
+    DrawOutcome outcome = drawQuestion(level, count);
+    if (outcome == DrawOutcome::kLoaded || outcome == DrawOutcome::kBeyondTheTable) return;
+    // Every row drawn unreadable, or none readable at all: a shipped bank has
+    // no such rows, so this copy is damaged and is replaced (once a run).
+    if (outcome == DrawOutcome::kFailed && loadFirstReadableRow(level)) return;
+    Log::print("Level bank: Questions%d gave no readable row", level);
+    if (replaceLevelBank()) {
+        outcome = drawQuestion(level, count);
+        if (outcome == DrawOutcome::kLoaded || outcome == DrawOutcome::kBeyondTheTable) return;
     }
     if (!loadFirstReadableRow(level)) Log::print("loadQuestion level %d: no readable row", level);
 }
@@ -226,14 +223,34 @@ bool DataGameManager::loadFirstReadableRow(int level) {
     }
 }
 
-bool DataGameManager::drawQuestion(int level, int count) {
-    const int n = engine::Random::random(1, count);
-    char sql[64];
-    std::snprintf(sql, sizeof sql, "select * from Questions%d", level);
-    Log::print("loadQuestion sql file %s", sql);
-    if (!rowReader || !rowReader->ready(level)) return false;
-    Log::print("Success Prepare sql file");
-    return rowReader->read(level, n, *questions[level - 1]) == QuestionRowReader::Result::kRow;
+// Up to kDrawAttempts draws. A row that cannot be read, or has an empty text,
+// is never shown: another row is drawn, and a failed read checks the bank
+// (replacing it when it fails). A draw beyond the table keeps the slot's
+// previous question.
+DataGameManager::DrawOutcome DataGameManager::drawQuestion(int level, int count) {
+    int unreadable = 0;
+    for (int attempt = 0; attempt < kDrawAttempts; ++attempt) {
+        const int n = engine::Random::random(1, count);
+        char sql[64];
+        std::snprintf(sql, sizeof sql, "select * from Questions%d", level);
+        Log::print("loadQuestion sql file %s", sql);
+        const bool prepared = rowReader && rowReader->ready(level);
+        if (prepared) Log::print("Success Prepare sql file");
+        switch (prepared ? rowReader->read(level, n, *questions[level - 1]) : QuestionRowReader::Result::kError) {
+            case QuestionRowReader::Result::kRow:
+                return DrawOutcome::kLoaded;
+            case QuestionRowReader::Result::kNoRow:
+                Log::print("loadQuestion level %d: row %d is beyond the table", level, n);
+                return DrawOutcome::kBeyondTheTable;
+            case QuestionRowReader::Result::kUnreadable:
+                ++unreadable;
+                break;
+            case QuestionRowReader::Result::kError:
+                checkLevelBank();
+                break;
+        }
+    }
+    return unreadable == kDrawAttempts ? DrawOutcome::kAllUnreadable : DrawOutcome::kFailed;
 }
 
 void DataGameManager::loadGroupQuestion() {

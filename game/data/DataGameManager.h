@@ -87,14 +87,16 @@ private:
     void loadLevelParams();
     [[nodiscard]] std::string levelBankPath() const;
     void openLevelBank();
+    bool installShippedBank();
     bool openWorkingCopy();
-    // True when every level table reaches its row count.
+    // True when every level table can hold its row count.
     bool isLevelBankSound();
     // Replaces a failing working copy from the shipped bank and reopens it.
-    void replaceLevelBank();
+    bool replaceLevelBank();
     void checkLevelBank();
-    // One draw of `level` into its slot; false when the row cannot be read.
-    bool drawQuestion(int level, int count);
+    enum class DrawOutcome { kLoaded, kBeyondTheTable, kAllUnreadable, kFailed };
+    // Draws of `level` into its slot until one loads.
+    DrawOutcome drawQuestion(int level, int count);
     // The first row of the level's table that can be read, when draws failed.
     bool loadFirstReadableRow(int level);
     void generateIdentity();

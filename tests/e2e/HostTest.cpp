@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sqlite3.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -9,6 +10,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <regex>
 #include <set>
 #include <sstream>
@@ -691,6 +693,96 @@ TEST_F(HostTest, UnusableFoldersAndScriptsStopTheHostBeforeItStarts) {
         EXPECT_NE(run.err.find(std::string("quorro-mindrung: ") + c.error), std::string::npos) << run.err;
         EXPECT_EQ(run.err.find("native entry"), std::string::npos) << "the game started";
     }
+}
+
+// The built assets as links, its folders real with their files as links, so
+// a case can replace any one file without touching the build.
+void linkAssets(const fs::path& to) {
+    fs::create_directories(to);
+    for (const fs::directory_entry& entry : fs::directory_iterator(QM_ASSETS_DIR)) {
+        const fs::path target = to / entry.path().filename();
+        if (!entry.is_directory()) {
+            fs::create_symlink(fs::absolute(entry.path()), target);
+            continue;
+        }
+        fs::create_directories(target);
+        for (const fs::directory_entry& inner : fs::directory_iterator(entry.path()))
+            fs::create_symlink(fs::absolute(inner.path()), target / inner.path().filename());
+    }
+}
+
+void replaceWith(const fs::path& file, const std::string& bytes) {
+    fs::remove_all(file);
+    std::ofstream(file, std::ios::binary) << bytes;
+}
+
+// A copy of a built bank whose own bytes the case may change.
+void copyOfBuilt(const fs::path& file) {
+    fs::remove(file);
+    fs::copy_file(fs::path(QM_ASSETS_DIR) / file.filename(), file);
+}
+
+TEST_F(HostTest, BrokenAssetFoldersStopTheHostNamingTheFile) {
+    struct Case {
+        const char* name;
+        std::function<void(const fs::path& assets)> breakIt;
+        const char* error;
+    };
+    const std::vector<Case> cases = {
+        {"no level bank", [](const fs::path& a) { fs::remove(a / "DB_Anh.sqlite"); }, "/DB_Anh.sqlite\" is missing"},
+        {"a garbage level bank", [](const fs::path& a) { replaceWith(a / "DB_Anh.sqlite", std::string(40000, '\x7f')); },
+         "/DB_Anh.sqlite\" is damaged (file is not a database)"},
+        {"a level bank without a table",
+         [](const fs::path& a) {
+             copyOfBuilt(a / "DB_Anh.sqlite");
+             sqlite3* db = nullptr;
+             sqlite3_open((a / "DB_Anh.sqlite").c_str(), &db);
+             sqlite3_exec(db, "DROP TABLE Questions9", nullptr, nullptr, nullptr);
+             sqlite3_close(db);
+         },
+         "/DB_Anh.sqlite\" is damaged (it has no table Questions9)"},
+        {"a garbage level parameter file", [](const fs::path& a) { replaceWith(a / "dblevel_param.json", "[1,2"); },
+         "/dblevel_param.json\" is damaged (not a JSON array of row counts)"},
+        {"a category parameter file that is no array",
+         [](const fs::path& a) { replaceWith(a / "dbsubject_param.json", "{\"counts\":[15]}"); },
+         "/dbsubject_param.json\" is damaged (not a JSON array of row counts)"},
+        {"a category bank cut in half",
+         [](const fs::path& a) {
+             copyOfBuilt(a / "subject_quiz.sqlite");
+             fs::resize_file(a / "subject_quiz.sqlite", fs::file_size(a / "subject_quiz.sqlite") / 2);
+         },
+         "/subject_quiz.sqlite\" is damaged (cut short"},
+        {"an empty category bank", [](const fs::path& a) { replaceWith(a / "subject_quiz.sqlite", ""); },
+         "/subject_quiz.sqlite\" is empty"},
+        {"the banks but no res/", [](const fs::path& a) { fs::remove_all(a / "res"); }, "/res\" is missing"},
+        {"a menu picture that is not a PNG", [](const fs::path& a) { replaceWith(a / "res/batdau.png", "GIF89a"); },
+         "/res/batdau.png\" is damaged (not a PNG picture)"},
+        {"a menu picture that cannot be read",
+         [](const fs::path& a) {
+             fs::remove(a / "res/share.png");
+             fs::create_directories(a / "res/share.png");
+         },
+         "/res/share.png\" cannot be read"},
+        {"no font", [](const fs::path& a) { fs::remove(a / "fonts/TCCB.TTF"); }, "/fonts/TCCB.TTF\" is missing"},
+        {"a font that is not TrueType", [](const fs::path& a) { replaceWith(a / "fonts/TCCB.TTF", "<html>"); },
+         "/fonts/TCCB.TTF\" is damaged (not a TrueType font)"},
+    };
+    int index = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const fs::path assets = work_ / ("assets" + std::to_string(++index));
+        linkAssets(assets);
+        c.breakIt(assets);
+        const HostRun run = host("--assets " + assets.filename().string());
+        EXPECT_EQ(run.status, 2);
+        EXPECT_NE(run.err.find("quorro-mindrung: --assets: \"" + assets.filename().string() + c.error),
+                  std::string::npos)
+            << run.err;
+        EXPECT_NE(run.err.find("or leave --assets out"), std::string::npos) << run.err;
+        EXPECT_EQ(run.err.find("native entry"), std::string::npos) << "the game started";
+    }
+    linkAssets(work_ / "whole");
+    EXPECT_EQ(host("--assets whole --exit-after 0.1").status, 0);
 }
 
 TEST_F(HostTest, ANotificationStartsThePushedRoundWhichPlaysItsLinkedQuestionsToTheEnd) {

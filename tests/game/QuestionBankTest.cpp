@@ -10,6 +10,7 @@
 
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/Log.h"
+#include "engine/platform/Random.h"
 #include "engine/platform/UserDefault.h"
 #include "game/data/DataGameManager.h"
 #include "tests/support/EngineTest.h"
@@ -94,15 +95,23 @@ TEST_F(QuestionBankTest, CountsBelowOneOrBeyondTheTableKeepThePreviousQuestion) 
     counts[1] = 0;   // level 2: no questions
     counts[2] = 50;  // level 3: more than its 5 rows
     DataGameManager* data = levelBank(kFiveEach, counts);
+    int beyond = 0;
     for (int level : {2, 3}) {
-        for (int i = 0; i < 30; ++i) {
+        for (uint32_t seed = 1; seed <= 30; ++seed) {
+            SCOPED_TRACE("level " + std::to_string(level) + ", seed " + std::to_string(seed));
+            engine::Random::seed(seed);
+            const int n = level == 3 ? engine::Random::random(1, 50) : 0;
+            engine::Random::seed(seed);
             data->getQuestion(level)->loadData("kept", "a", "b", "c", "d");
             data->getQuestion(level)->setTrueAns(2);
             data->loadQuestion(level);
-            const std::string& text = data->getQuestion(level)->getQuestion();
-            EXPECT_TRUE(text == "kept" || (level == 3 && text.rfind("L3 Q", 0) == 0)) << text;
+            // A drawn row the table does not have keeps the question; one it has is shown.
+            const bool kept = level == 2 || n > 5;
+            beyond += level == 3 && kept;
+            EXPECT_EQ(data->getQuestion(level)->getQuestion(), kept ? "kept" : "L3 Q" + std::to_string(n));
         }
     }
+    EXPECT_GT(beyond, 20);
 }
 
 TEST_F(QuestionBankTest, WorkingCopyIsMadeOnceAndNeverOverwritten) {
@@ -221,20 +230,156 @@ TEST_F(QuestionBankTest, ACopyDamagedWhileOpenIsReplacedAtTheNextDraw) {
     EXPECT_TRUE(logged("failed its check and was replaced from the shipped bank"));
 }
 
-TEST_F(QuestionBankTest, RowsWithAnEmptyTextOrNoRightAnswerAreNeverShown) {
-    DataGameManager* data = levelBank(kFiveEach);
-    // Only row 3 of level 4 can be played.
-    execOn(dataDir() + "DB_Anh.sqlite",
-           "UPDATE Questions4 SET question = '' WHERE _id = 1;"
-           "UPDATE Questions4 SET c = '' WHERE _id = 2;"
-           "UPDATE Questions4 SET a = NULL WHERE _id = 4;"
-           "UPDATE Questions4 SET answer = 7 WHERE _id = 5;");
-    for (int i = 0; i < 40; ++i) {
-        data->loadQuestion(4);
-        ASSERT_EQ(data->getQuestion(4)->getQuestion(), "L4 Q3");
-        ASSERT_EQ(data->getQuestion(4)->getTrueAns(), 3);
+// A level bank whose fifteen tables declare column 0 as `column0` and hold one
+// row per value of `ids` (inserted in that order); row r of level k, counted
+// in table order, reads "L<k> Q<r>" with right answer ((r - 1) % 4) + 1; the
+// parameter file counts ids.size() rows for each level.
+void writeShapedLevelBank(const std::string& folder, const std::string& column0, const std::vector<int>& ids) {
+    fs::create_directories(folder);
+    fs::remove(folder + "/DB_Anh.sqlite");
+    std::string sql = "BEGIN;";
+    for (int level = 1; level <= 15; ++level) {
+        const std::string table = "Questions" + std::to_string(level);
+        sql += "CREATE TABLE " + table + " (" + column0 + ", question TEXT, a TEXT, b TEXT, c TEXT, d TEXT, answer INTEGER);";
+        for (size_t r = 1; r <= ids.size(); ++r) {
+            const std::string q = "L" + std::to_string(level) + " Q" + std::to_string(r);
+            sql += "INSERT INTO " + table + " VALUES (" + std::to_string(ids[r - 1]) + ", '" + q + "', '" + q +
+                   " A', '" + q + " B', '" + q + " C', '" + q + " D', " + std::to_string((r - 1) % 4 + 1) + ");";
+        }
     }
-    EXPECT_FALSE(logged("failed its check"));
+    execOn(folder + "/DB_Anh.sqlite", sql + "COMMIT;");
+    std::string counts;
+    for (int level = 1; level <= 15; ++level) counts += (level > 1 ? "," : "") + std::to_string(ids.size());
+    FixtureBanks::writeText(folder + "/dblevel_param.json", "[" + counts + "]");
+}
+
+TEST_F(QuestionBankTest, LevelBanksOfEveryShapeGiveTheSteppedRowOrARepair) {
+    struct Case {
+        const char* name;
+        const char* column0;
+        std::vector<int> ids;
+        // Damage done to the working copy after it was made.
+        const char* damage;
+        std::set<int> unreadableRowsOfLevel4;
+        bool repaired;
+    };
+    const char* const kId = "_id INTEGER PRIMARY KEY";
+    const std::vector<int> oneToFive = {1, 2, 3, 4, 5};
+    const std::vector<Case> cases = {
+        {"row id column named _id", kId, oneToFive, "", {}, false},
+        {"row id column named id", "id INTEGER PRIMARY KEY", oneToFive, "", {}, false},
+        {"no row id column: rowid only", "n INTEGER", {9, 8, 7, 6, 5}, "", {}, false},
+        {"row ids with gaps", kId, {2, 4, 6, 9, 30}, "", {}, false},
+        {"one unreadable row", kId, oneToFive, "UPDATE Questions4 SET c = '' WHERE rowid = 2", {2}, false},
+        {"every text of a level empty", kId, oneToFive, "UPDATE Questions4 SET question = ''", {}, true},
+        {"every right answer of a level outside 1..4", kId, oneToFive, "UPDATE Questions4 SET answer = 7", {},
+         true},
+        {"an answer of every row of a level missing", kId, oneToFive, "UPDATE Questions4 SET d = NULL", {}, true},
+    };
+    const std::string copy = dataDir() + "DB_Anh.sqlite";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove(copy);
+        writeShapedLevelBank(banks, c.column0, c.ids);
+        DataGameManager::destroyInstance();
+        DataGameManager::getInstance();
+        DataGameManager::destroyInstance();
+        if (*c.damage) execOn(copy, c.damage);
+        engine::Log::startCapture();
+        DataGameManager* data = DataGameManager::getInstance();
+        data->loadQuestion(4);
+        EXPECT_EQ(logged("failed its check and was replaced from the shipped bank"), c.repaired);
+        for (uint32_t seed = 1; seed <= 20; ++seed) {
+            for (int level : {1, 4, 15}) {
+                engine::Random::seed(seed);
+                const int n = engine::Random::random(1, static_cast<int>(c.ids.size()));
+                engine::Random::seed(seed);
+                data->loadQuestion(level);
+                const std::string& shown = data->getQuestion(level)->getQuestion();
+                const bool unreadable = level == 4 && c.unreadableRowsOfLevel4.count(n) > 0;
+                if (!unreadable) {
+                    EXPECT_EQ(shown, "L" + std::to_string(level) + " Q" + std::to_string(n)) << "seed " << seed;
+                    EXPECT_EQ(data->getQuestion(level)->getTrueAns(), (n - 1) % 4 + 1);
+                }
+                for (int row : c.unreadableRowsOfLevel4) EXPECT_NE(shown, "L4 Q" + std::to_string(row));
+            }
+        }
+        EXPECT_EQ(logged("failed its check and was replaced from the shipped bank"), c.repaired);
+        DataGameManager::destroyInstance();
+    }
+}
+
+// Leaves at `journal` the hot journal of a writer killed in the middle of a
+// transaction on a bank whose rows read "JOURNAL ...": SQLite rolls it into
+// whatever database it finds beside it.
+void writeKilledWritersJournal(const std::string& folder, const std::string& journal) {
+    // As many rows as the shipped bank: a copy it was rolled into passes the check.
+    FixtureBanks::writeLevelBank(folder, std::vector<int>(15, 5));
+    const std::string bank = folder + "/DB_Anh.sqlite";
+    std::string rename = "BEGIN;";
+    for (int level = 1; level <= 15; ++level)
+        rename += "UPDATE Questions" + std::to_string(level) + " SET question = 'JOURNAL ' || question;";
+    execOn(bank, rename + "COMMIT;");
+    sqlite3* writer = nullptr;
+    ASSERT_EQ(sqlite3_open(bank.c_str(), &writer), SQLITE_OK);
+    std::string change = "PRAGMA synchronous = OFF; BEGIN;";
+    for (int level = 1; level <= 15; ++level) change += "UPDATE Questions" + std::to_string(level) + " SET a = 'x';";
+    ASSERT_EQ(sqlite3_exec(writer, change.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
+    fs::copy_file(bank + "-journal", journal, fs::copy_options::overwrite_existing);
+    sqlite3_close(writer);
+}
+
+TEST_F(QuestionBankTest, AKilledWritersJournalDoesNotSurviveANewCopy) {
+    struct Case {
+        const char* name;
+        // Makes the working copy fail; a reader it leaves open is closed after the check.
+        std::function<sqlite3*(const std::string& copy)> fail;
+    };
+    const std::vector<Case> cases = {
+        {"no working copy", [](const std::string& copy) { fs::remove(copy); return nullptr; }},
+        {"a copy another reader holds, so the journal cannot be rolled back",
+         [](const std::string& copy) {
+             sqlite3* reader = nullptr;
+             sqlite3_open(copy.c_str(), &reader);
+             sqlite3_exec(reader, "BEGIN; SELECT count(*) FROM Questions1;", nullptr, nullptr, nullptr);
+             return reader;
+         }},
+    };
+    const std::string copy = dataDir() + "DB_Anh.sqlite";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove(copy);
+        levelBank(kFiveEach);
+        DataGameManager::destroyInstance();
+        sqlite3* reader = c.fail(copy);
+        writeKilledWritersJournal(dataDir() + "killed", copy + "-journal");
+        DataGameManager* data = DataGameManager::getInstance();
+        sqlite3_close(reader);
+        EXPECT_FALSE(fs::exists(copy + "-journal"));
+        expectRealRound(data);
+        DataGameManager::destroyInstance();
+    }
+}
+
+TEST_F(QuestionBankTest, AShippedBankThatFailsTooIsCopiedOnceARun) {
+    levelBank(kFiveEach);
+    DataGameManager::destroyInstance();
+    // Shipped and working copy alike miss a table: every draw of level 9 fails.
+    execOn(banks + "/DB_Anh.sqlite", "DROP TABLE Questions9");
+    execOn(dataDir() + "DB_Anh.sqlite", "DROP TABLE Questions9");
+    engine::Log::startCapture();
+    DataGameManager* data = DataGameManager::getInstance();
+    for (int round = 0; round < 3; ++round) {
+        data->loadedQuestionCount = 0;
+        for (int group = 0; group < 3; ++group) data->loadGroupQuestion();
+    }
+    const std::vector<std::string>& lines = engine::Log::captured();
+    EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
+                            [](const std::string& line) {
+                                return line.find("failed its check and was replaced") != std::string::npos;
+                            }),
+              1);
+    EXPECT_EQ(data->getQuestion(8)->getQuestion().rfind("L8 Q", 0), 0u);
 }
 
 TEST_F(QuestionBankTest, PushedQuestionsAppendAndSkipMalformedElements) {

@@ -1,8 +1,10 @@
 // The level draw reads the n-th row directly; it must return exactly the row
-// that stepping n times through "select * from QuestionsL" reaches.
+// that stepping n times through "select * from QuestionsL" reaches, whatever
+// column 0 is called and whatever the parameter file counts.
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <array>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -15,7 +17,11 @@ namespace {
 struct TableCase {
     const char* name;
     int level;
-    std::vector<int> ids;  // in insertion order
+    std::vector<int> ids;  // column 0, in insertion order
+    // Column 0's declaration and the table's options.
+    const char* column0 = "_id INTEGER PRIMARY KEY";
+    const char* options = "";
+    int count = -1;  // the parameter file's row count; -1: the number of ids
 };
 
 class QuestionRowReaderTest : public ::testing::TestWithParam<TableCase> {
@@ -26,8 +32,8 @@ protected:
         ASSERT_EQ(sqlite3_open(path_.c_str(), &db_), SQLITE_OK);
         const TableCase& c = GetParam();
         const std::string table = "Questions" + std::to_string(c.level);
-        exec("create table " + table +
-             " (_id INTEGER PRIMARY KEY, question TEXT, a TEXT, b TEXT, c TEXT, d TEXT, answer INTEGER)");
+        exec("create table " + table + " (" + c.column0 +
+             ", question TEXT, a TEXT, b TEXT, c TEXT, d TEXT, answer INTEGER)" + c.options);
         for (int id : c.ids) {
             const std::string q = "'q" + std::to_string(id) + "'";
             exec("insert into " + table + " values (" + std::to_string(id) + ", " + q +
@@ -61,8 +67,10 @@ protected:
 
 TEST_P(QuestionRowReaderTest, ReturnsTheRowTheScanReaches) {
     const TableCase& c = GetParam();
-    QuestionRowReader reader(db_);
     const int rows = static_cast<int>(c.ids.size());
+    std::array<int, QuestionRowReader::kLevels> counts{};
+    counts[static_cast<size_t>(c.level - 1)] = c.count < 0 ? rows : c.count;
+    QuestionRowReader reader(db_, counts);
     for (int n = 1; n <= rows + 1; ++n) {
         SCOPED_TRACE(n);
         Question question;
@@ -86,7 +94,17 @@ INSTANTIATE_TEST_SUITE_P(Tables, QuestionRowReaderTest,
                                            TableCase{"gaps", 2, {3, 4, 7, 10, 11, 40}},
                                            TableCase{"one_missing_at_the_end_of_the_keys", 3, {1, 2, 4}},
                                            TableCase{"from_zero", 15, {0, 1, 2, 3}},
-                                           TableCase{"empty", 7, {}}),
+                                           TableCase{"empty", 7, {}},
+                                           TableCase{"row_id_named_id", 5, {1, 2, 3, 4}, "id INTEGER PRIMARY KEY"},
+                                           TableCase{"row_id_named_id_with_gaps", 6, {2, 5, 9}, "id INTEGER PRIMARY KEY"},
+                                           // Column 0 is no alias: SQLite's own rowid numbers the rows.
+                                           TableCase{"rowid_only", 8, {70, 10, 40}, "n INTEGER"},
+                                           TableCase{"rowid_only_text_ids", 9, {1, 2, 3}, "_id TEXT"},
+                                           TableCase{"no_rowid", 10, {3, 1, 2}, "_id INTEGER PRIMARY KEY",
+                                                     " WITHOUT ROWID"},
+                                           // The file counts fewer rows than the table holds.
+                                           TableCase{"counted_short", 11, {1, 2, 3, 4, 5, 6}, "_id INTEGER PRIMARY KEY",
+                                                     "", 4}),
                          [](const ::testing::TestParamInfo<TableCase>& info) {
                              return std::string(info.param.name);
                          });
@@ -95,7 +113,7 @@ TEST(QuestionRowReaderErrors, AMissingTableIsAnErrorAndLeavesTheQuestion) {
     sqlite3* db = nullptr;
     ASSERT_EQ(sqlite3_open(":memory:", &db), SQLITE_OK);
     {
-        QuestionRowReader reader(db);
+        QuestionRowReader reader(db, {});
         Question question;
         question.loadData("before", "", "", "", "");
         EXPECT_FALSE(reader.ready(5));

@@ -22,6 +22,13 @@ void EngineTest::SetUp() {
     setenv("SDL_VIDEODRIVER", "dummy", 0);
     // Whatever ran before in this process (another test, or none) leaves nothing behind.
     ProcessState::reset();
+    // Without the built resources every scene is blank and node look-ups
+    // return nothing: stop here with what to do, before a test dereferences one.
+    std::error_code ec;
+    if (!std::filesystem::is_directory(assetsDir() + "/res", ec)) {
+        FAIL() << "the assets folder \"" << assetsDir()
+               << "\" has no res/: build the project (its assets target) or set QM_ASSETS_DIR to a built assets folder";
+    }
     std::string base = std::filesystem::temp_directory_path().string() + "/qm-test-XXXXXX";
     std::vector<char> pattern(base.begin(), base.end());
     pattern.push_back('\0');
@@ -90,7 +97,7 @@ void EngineTest::tap(float x, float y) {
 }
 
 void EngineTest::tapNode(const engine::Node* node) {
-    ASSERT_NE(node, nullptr);
+    ASSERT_NE(node, nullptr) << "tapNode: there is no node to tap";
     const engine::Size& size = node->getContentSize();
     const engine::Vec2 centre = node->convertToWorldSpace(engine::Vec2(size.width / 2, size.height / 2));
     tap(centre.x, centre.y);

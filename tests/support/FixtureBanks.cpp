@@ -18,16 +18,20 @@ void exec(sqlite3* db, const std::string& sql) {
     }
 }
 
-void fillTable(sqlite3* db, const std::string& table, const std::string& prefix, int rows) {
-    exec(db, "CREATE TABLE " + table +
-                 " (_id INTEGER PRIMARY KEY, question TEXT, a TEXT, b TEXT, c TEXT, d TEXT, answer INTEGER)");
+// The statements that create and fill one table.
+std::string tableSql(const std::string& table, const std::string& prefix, int rows) {
+    std::string sql = "CREATE TABLE " + table +
+                      " (_id INTEGER PRIMARY KEY, question TEXT, a TEXT, b TEXT, c TEXT, d TEXT, answer INTEGER);";
     for (int r = 1; r <= rows; ++r) {
         std::string q = prefix + " Q" + std::to_string(r);
-        exec(db, "INSERT INTO " + table + " VALUES (" + std::to_string(r) + ", '" + q + "', '" + q +
-                     " A', '" + q + " B', '" + q + " C', '" + q + " D', " + std::to_string((r - 1) % 4 + 1) +
-                     ")");
+        sql += "INSERT INTO " + table + " VALUES (" + std::to_string(r) + ", '" + q + "', '" + q + " A', '" + q +
+               " B', '" + q + " C', '" + q + " D', " + std::to_string((r - 1) % 4 + 1) + ");";
     }
+    return sql;
 }
+
+// One transaction, so a bank costs one sync rather than one per row.
+void execInOneTransaction(sqlite3* db, const std::string& sql) { exec(db, "BEGIN;" + sql + "COMMIT;"); }
 
 std::string jsonArray(const std::vector<int>& values) {
     std::string out = "[";
@@ -53,9 +57,11 @@ void FixtureBanks::writeLevelBank(const std::string& folder, const std::vector<i
                                   const std::vector<int>& counts) {
     std::filesystem::create_directories(folder);
     sqlite3* db = openFresh(folder + "/DB_Anh.sqlite");
+    std::string sql;
     for (size_t k = 0; k < rows.size(); ++k) {
-        fillTable(db, "Questions" + std::to_string(k + 1), "L" + std::to_string(k + 1), rows[k]);
+        sql += tableSql("Questions" + std::to_string(k + 1), "L" + std::to_string(k + 1), rows[k]);
     }
+    execInOneTransaction(db, sql);
     sqlite3_close(db);
     writeText(folder + "/dblevel_param.json", jsonArray(counts.empty() ? rows : counts));
 }
@@ -63,7 +69,9 @@ void FixtureBanks::writeLevelBank(const std::string& folder, const std::vector<i
 void FixtureBanks::writeSubjectBank(const std::string& folder, int rows, const std::vector<int>& counts) {
     std::filesystem::create_directories(folder);
     sqlite3* db = openFresh(folder + "/subject_quiz.sqlite");
-    for (const char* table : kSubjectTables) fillTable(db, table, table, rows);
+    std::string sql;
+    for (const char* table : kSubjectTables) sql += tableSql(table, table, rows);
+    execInOneTransaction(db, sql);
     sqlite3_close(db);
     writeText(folder + "/dbsubject_param.json",
               jsonArray(counts.empty() ? std::vector<int>(6, rows) : counts));
@@ -74,8 +82,9 @@ void FixtureBanks::removeSubjectRows(const std::string& folder, const std::vecto
     sqlite3_open((folder + "/subject_quiz.sqlite").c_str(), &db);
     std::string list;
     for (int id : ids) list += (list.empty() ? "" : ",") + std::to_string(id);
-    for (const char* table : kSubjectTables)
-        exec(db, std::string("DELETE FROM ") + table + " WHERE _id IN (" + list + ")");
+    std::string sql;
+    for (const char* table : kSubjectTables) sql += std::string("DELETE FROM ") + table + " WHERE _id IN (" + list + ");";
+    execInOneTransaction(db, sql);
     sqlite3_close(db);
 }
 
