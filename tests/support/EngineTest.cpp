@@ -22,19 +22,21 @@ void EngineTest::SetUp() {
     setenv("SDL_VIDEODRIVER", "dummy", 0);
     // Whatever ran before in this process (another test, or none) leaves nothing behind.
     ProcessState::reset();
-    // Without the built resources every scene is blank and node look-ups
-    // return nothing: stop here with what to do, before a test dereferences one.
-    std::error_code ec;
-    if (!std::filesystem::is_directory(assetsDir() + "/res", ec)) {
-        FAIL() << "the assets folder \"" << assetsDir()
-               << "\" has no res/: build the project (its assets target) or set QM_ASSETS_DIR to a built assets folder";
-    }
     std::string base = std::filesystem::temp_directory_path().string() + "/qm-test-XXXXXX";
     std::vector<char> pattern(base.begin(), base.end());
     pattern.push_back('\0');
     ASSERT_NE(mkdtemp(pattern.data()), nullptr);
     dataDir_ = std::string(pattern.data()) + "/";
     engine::FileUtils::getInstance()->setWritablePath(dataDir_);
+    // Without the built resources every scene is blank and node look-ups
+    // return nothing: stop here with what to do, before a test dereferences one.
+    // The data folder exists by now, so a fixture's own set-up that goes on
+    // after this returns still writes there, never into the current folder.
+    std::error_code ec;
+    if (!std::filesystem::is_directory(assetsDir() + "/res", ec)) {
+        FAIL() << "the assets folder \"" << assetsDir()
+               << "\" has no res/: build the project (its assets target) or set QM_ASSETS_DIR to a built assets folder";
+    }
     engine::FileUtils::getInstance()->setSearchPaths({assetsDir(), fixture("")});
     engine::Random::seed(20261223);
     engine::Log::startCapture();
