@@ -10,7 +10,7 @@
 #include "engine/platform/Log.h"
 #include "engine/platform/Random.h"
 #include "engine/platform/UserDefault.h"
-#include "game/app/MakerLinks.h"
+#include "game/bridge/MakerLinks.h"
 #include "game/data/BankParams.h"
 #include "game/data/DataSubjectManager.h"
 #include "game/data/PushedQuestions.h"

@@ -21,7 +21,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "game/app/HelloWorld.h"
-#include "game/app/MakerLinks.h"
+#include "game/bridge/MakerLinks.h"
 #include "game/data/DataGameManager.h"
 #include "game/data/RewardState.h"
 #include "game/data/StoreKeys.h"

@@ -16,7 +16,7 @@
 #include "game/data/DataGameManager.h"
 #include "game/round/GameNoti.h"
 #include "game/round/MainGame.h"
-#include "game/social/TBOneSignalListner.h"
+#include "game/round/TBOneSignalListner.h"
 #include "game/ui/Dialog.h"
 #include "plugins/Plugins.h"
 #include "plugins/desktop/DesktopPlatform.h"

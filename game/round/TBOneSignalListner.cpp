@@ -1,4 +1,4 @@
-#include "game/social/TBOneSignalListner.h"
+#include "game/round/TBOneSignalListner.h"
 
 #include <optional>
 
