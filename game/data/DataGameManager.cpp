@@ -248,7 +248,8 @@ void DataGameManager::loadGroupQuestion() {
     loadedQuestionCount = last;
 }
 
-void DataGameManager::loadQuestionFromJSON(std::string json) {
+int DataGameManager::loadQuestionFromJSON(std::string json) {
+    const int before = loadedQuestionCount;
     for (const PushedQuestions::Entry& entry : PushedQuestions::parse(json)) {
         if (loadedQuestionCount >= kLevels) break;
         Question* slot = questions[loadedQuestionCount].get();
@@ -256,6 +257,7 @@ void DataGameManager::loadQuestionFromJSON(std::string json) {
         slot->loadData(entry.texts[0], entry.texts[1], entry.texts[2], entry.texts[3], entry.texts[4]);
         ++loadedQuestionCount;
     }
+    return loadedQuestionCount - before;
 }
 
 void DataGameManager::loadQuestionFromSubject(const char* table) {
