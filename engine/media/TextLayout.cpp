@@ -2,6 +2,7 @@
 
 #include <SDL_ttf.h>
 
+#include <algorithm>
 #include <sstream>
 
 namespace engine {
@@ -30,6 +31,24 @@ void wrapParagraph(TTF_Font* font, const std::string& paragraph, float maxWidth,
     }
     lines.push_back(line);
 }
+
+// The font's ellipsis character, or three full stops where it has none.
+std::string ellipsisFor(TTF_Font* font) {
+    return font && TTF_GlyphIsProvided32(font, 0x2026) ? "\u2026" : "...";
+}
+
+// Drops the last UTF-8 character of `text`, and the spaces it leaves at the end.
+void dropLastCharacter(std::string& text) {
+    while (!text.empty() && (static_cast<unsigned char>(text.back()) & 0xC0) == 0x80) text.pop_back();
+    if (!text.empty()) text.pop_back();
+    while (!text.empty() && text.back() == ' ') text.pop_back();
+}
+
+// `line` shortened until it and the ellipsis fit into maxWidth, then ended with it.
+std::string ellipsized(TTF_Font* font, std::string line, float maxWidth, const std::string& ellipsis) {
+    while (!line.empty() && TextLayout::measure(font, line + ellipsis) > maxWidth) dropLastCharacter(line);
+    return line + ellipsis;
+}
 }  // namespace
 
 std::vector<std::string> TextLayout::wrap(TTF_Font* font, const std::string& text, float maxWidth) {
@@ -46,6 +65,20 @@ std::vector<std::string> TextLayout::wrap(TTF_Font* font, const std::string& tex
         }
         if (end == std::string::npos) break;
         start = end + 1;
+    }
+    return lines;
+}
+
+std::vector<std::string> TextLayout::cut(TTF_Font* font, std::vector<std::string> lines, float maxWidth,
+                                         size_t maxLines) {
+    const std::string ellipsis = ellipsisFor(font);
+    const size_t kept = std::max<size_t>(1, maxLines);
+    const bool dropped = lines.size() > kept;
+    if (dropped) lines.resize(kept);
+    for (size_t i = 0; i < lines.size(); ++i) {
+        const bool cutShort = dropped && i + 1 == lines.size();
+        if (cutShort || measure(font, lines[i]) > maxWidth)
+            lines[i] = ellipsized(font, lines[i], maxWidth, ellipsis);
     }
     return lines;
 }
