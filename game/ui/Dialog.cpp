@@ -18,6 +18,8 @@ void Dialog::initRenderer(const char* boardFile) {
     contentLabel = engine::Label::createWithSystemFont("", "", 40);
     contentLabel->setMaxLineWidth(400);
     contentLabel->setLineSpacing(15);
+    // Between the board's top edge and its buttons.
+    contentLabel->setFitBox(400, 300, 26);
     board = engine::Sprite::create(boardFile ? boardFile : "");
     if (!board) {
         // Without its picture the board is an empty node, so the labels and
