@@ -3,6 +3,7 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <cctype>
 #include <sstream>
 
 namespace engine {
@@ -15,12 +16,37 @@ int TextLayout::measure(TTF_Font* font, const std::string& line) {
 }
 
 namespace {
+// A word of signs alone ("$.", "%", "?", "\u20ac") belongs to the word before
+// it, as a currency sign belongs to its amount.
+bool clingsToPrevious(const std::string& word) {
+    std::string rest = word;
+    for (const char* sign : {"\u20ac", "\u00a3", "\u00a5"}) {
+        if (rest.rfind(sign, 0) == 0) rest.erase(0, std::char_traits<char>::length(sign));
+    }
+    return rest.size() <= 3 && std::all_of(rest.begin(), rest.end(), [](char c) {
+               return std::ispunct(static_cast<unsigned char>(c));
+           });
+}
+
+// The paragraph's words, each sign word joined to the word before it.
+std::vector<std::string> unbreakableWords(const std::string& paragraph) {
+    std::istringstream stream(paragraph);
+    std::vector<std::string> words;
+    std::string word;
+    while (stream >> word) {
+        if (!words.empty() && clingsToPrevious(word)) {
+            words.back() += " " + word;
+        } else {
+            words.push_back(word);
+        }
+    }
+    return words;
+}
+
 void wrapParagraph(TTF_Font* font, const std::string& paragraph, float maxWidth,
                    std::vector<std::string>& lines) {
-    std::istringstream words(paragraph);
-    std::string word;
     std::string line;
-    while (words >> word) {
+    for (const std::string& word : unbreakableWords(paragraph)) {
         std::string candidate = line.empty() ? word : line + " " + word;
         if (!line.empty() && TextLayout::measure(font, candidate) > maxWidth) {
             lines.push_back(line);

@@ -1,4 +1,5 @@
-// A label's fit box: text that fits is laid out as without one; longer text
+// How a label breaks and fits its text: a sign word stays with the word before
+// it; in a fit box, text that fits is laid out as without one, longer text
 // shrinks to a floor, then is wrapped and cut with an ellipsis.
 #include <gtest/gtest.h>
 
@@ -91,6 +92,26 @@ TEST_F(LabelFitTest, ANewTextIsFittedAgainAndAShortOneReturnsToTheFullSize) {
     label->setString("short again");
     EXPECT_EQ(label->getDrawnFontSize(), 32);
     EXPECT_EQ(label->getLineCount(), 1u);
+}
+
+TEST_F(LabelFitTest, ASignWordStaysOnTheLineOfTheWordBeforeIt) {
+    struct Case {
+        const char* text;
+        const char* lastLine;
+    };
+    const Case cases[] = {
+        {"Congratulation! You win, and  get 10,000 $.", "10,000 $."},
+        {"Congratulation! You win, and get 10,000 \u20ac", "10,000 \u20ac"},
+        {"Congratulation! You win, and tell us: are you happy ?", "happy ?"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        auto* label = engine::Label::createWithSystemFont(c.text, "", 40);
+        label->setMaxLineWidth(400);
+        ASSERT_GE(label->getLineCount(), 2u);
+        const std::string& last = label->getLines().back();
+        EXPECT_EQ(last.substr(last.size() - std::string(c.lastLine).size()), c.lastLine);
+    }
 }
 
 }  // namespace

@@ -153,6 +153,9 @@ TEST_P(VersusEndingTest, DecidesByScoreThenLivesAndStoresTheMoney) {
     finishMatch();
     EXPECT_EQ(versus->result, e.result);
     EXPECT_EQ(versus->resultDialog->getContentLabel()->getString(), e.text);
+    // The amount and its sign share a line.
+    for (const std::string& line : versus->resultDialog->getContentLabel()->getLines())
+        EXPECT_TRUE(line.empty() || line.front() != '$') << line;
     EXPECT_EQ(storedScore(), e.money);
     EXPECT_EQ(lastSubmission(),
               e.result == GameOnline::kDraw ? "" : "submitScore Goldvane " + std::to_string(e.money));
