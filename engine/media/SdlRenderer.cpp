@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <cmath>
+#include <optional>
 
 #include "engine/base/View.h"
 #include "engine/media/Texture.h"
@@ -15,6 +16,19 @@ namespace {
 const int kQuadIndices[6] = {0, 1, 2, 0, 2, 3};
 
 SDL_Color vertexColor(const Color4B& color) { return SDL_Color{color.r, color.g, color.b, color.a}; }
+
+bool same(float a, float b) { return std::fabs(a - b) < 1e-3f; }
+
+// The quad as an upright, unflipped rectangle of the output, or nothing when
+// it is turned, slanted or mirrored.
+std::optional<SDL_FRect> uprightRect(const SDL_Vertex* v) {
+    const bool upright = same(v[0].position.y, v[1].position.y) && same(v[1].position.x, v[2].position.x) &&
+                         same(v[2].position.y, v[3].position.y) && same(v[3].position.x, v[0].position.x);
+    if (!upright || v[1].position.x <= v[0].position.x || v[0].position.y <= v[3].position.y)
+        return std::nullopt;
+    return SDL_FRect{v[3].position.x, v[3].position.y, v[1].position.x - v[0].position.x,
+                     v[0].position.y - v[3].position.y};
+}
 }  // namespace
 
 SdlRenderer::SdlRenderer(SDL_Renderer* target) : target_(target) {
@@ -125,7 +139,25 @@ void SdlRenderer::drawTexture(Texture* texture, const Rect& source, const Size& 
         vertices[i].color = vertexColor(tint);
         vertices[i].tex_coord = uv[i];
     }
+    if (software_ && drawScaledCopy(copy, source, vertices, tint)) return;
     drawQuad(copy, vertices);
+}
+
+bool SdlRenderer::drawScaledCopy(SDL_Texture* texture, const Rect& source, const SDL_Vertex* vertices,
+                                 const Color4B& tint) {
+    // SDL's software triangles sample the nearest texel; its scaled copy of
+    // an upright rectangle filters. A copy at 1:1 keeps the triangles' bits.
+    const std::optional<SDL_FRect> target = uprightRect(vertices);
+    if (!target || (same(target->w, source.size.width) && same(target->h, source.size.height))) return false;
+    const SDL_Rect from{static_cast<int>(source.origin.x), static_cast<int>(source.origin.y),
+                        static_cast<int>(source.size.width), static_cast<int>(source.size.height)};
+    SDL_SetTextureColorMod(texture, tint.r, tint.g, tint.b);
+    SDL_SetTextureAlphaMod(texture, tint.a);
+    const int failed = SDL_RenderCopyF(target_, texture, &from, &*target);
+    SDL_SetTextureColorMod(texture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(texture, 255);
+    if (failed != 0) Log::print("SdlRenderer: drawing failed: %s", SDL_GetError());
+    return true;
 }
 
 void SdlRenderer::fillRect(const Size& size, const AffineTransform& world, const Color4B& color) {

@@ -49,6 +49,10 @@ private:
     void forget(uint64_t textureId);
     void placeCorners(const Size& size, const AffineTransform& world, SDL_Vertex* vertices) const;
     void drawQuad(SDL_Texture* texture, const SDL_Vertex* vertices);
+    // On the software backend, draws a scaled upright quad as a filtered copy;
+    // false (nothing drawn) for any other quad.
+    bool drawScaledCopy(SDL_Texture* texture, const Rect& source, const SDL_Vertex* vertices,
+                        const Color4B& tint);
 
     SDL_Renderer* target_;
     std::unordered_map<uint64_t, SDL_Texture*> textures_;

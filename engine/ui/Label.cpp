@@ -78,26 +78,68 @@ void Label::setTextColor(const Color4B& color) {
     setOpacity(color.a);
 }
 
+void Label::setFitBox(float width, float height, float minimumSize) {
+    fitBox_ = Size(width, height);
+    fitMinimum_ = minimumSize;
+    layout();
+}
+
 void Label::layout() {
     texture_.reset();
-    TTF_Font* font = fontFor(fontFile_, size_);
-    float wrapWidth = dimensions_.width > 0 ? dimensions_.width : maxLineWidth_;
-    lines_ = text_.empty() ? std::vector<std::string>() : TextLayout::wrap(font, text_, wrapWidth);
-    lineWidths_.clear();
-    int widest = 0;
-    for (const std::string& line : lines_) {
-        lineWidths_.push_back(TextLayout::measure(font, line));
-        widest = std::max(widest, lineWidths_.back());
+    layOutAt(size_, wrapWidth());
+    if (fitBox_.width > 0 && fitBox_.height > 0) {
+        const int floor = static_cast<int>(std::lround(std::min(fitMinimum_, size_)));
+        for (int size = static_cast<int>(std::lround(size_)) - 1; !fitsBox() && size >= floor; --size)
+            layOutAt(static_cast<float>(size), wrapWidth());
+        if (!fitsBox()) cutToBox();
     }
-    lineHeight_ = font ? TTF_FontLineSkip(font) : static_cast<int>(size_);
-    float height = lines_.empty() ? 0 : lines_.size() * lineHeight_ + (lines_.size() - 1) * lineSpacing_;
+    int widest = 0;
+    for (int width : lineWidths_) widest = std::max(widest, width);
     setContentSize(Size(dimensions_.width > 0 ? dimensions_.width : static_cast<float>(widest),
-                        dimensions_.height > 0 ? dimensions_.height : height));
+                        dimensions_.height > 0 ? dimensions_.height : linesHeight()));
+}
+
+void Label::layOutAt(float size, float wrapWidth) {
+    drawnSize_ = size;
+    TTF_Font* font = fontFor(fontFile_, size);
+    lines_ = text_.empty() ? std::vector<std::string>() : TextLayout::wrap(font, text_, wrapWidth);
+    measureLines();
+    lineHeight_ = font ? TTF_FontLineSkip(font) : static_cast<int>(size);
+}
+
+float Label::wrapWidth() const { return dimensions_.width > 0 ? dimensions_.width : maxLineWidth_; }
+
+void Label::measureLines() {
+    TTF_Font* font = fontFor(fontFile_, drawnSize_);
+    lineWidths_.clear();
+    for (const std::string& line : lines_) lineWidths_.push_back(TextLayout::measure(font, line));
+}
+
+float Label::linesHeight() const {
+    const auto count = static_cast<float>(lines_.size());
+    return lines_.empty() ? 0 : count * static_cast<float>(lineHeight_) + (count - 1) * lineSpacing_;
+}
+
+bool Label::fitsBox() const {
+    const bool narrow = std::all_of(lineWidths_.begin(), lineWidths_.end(),
+                                    [this](int width) { return static_cast<float>(width) <= fitBox_.width; });
+    return narrow && linesHeight() <= fitBox_.height;
+}
+
+// At the smallest size: wrapped at the box's width, then cut to the lines it holds.
+void Label::cutToBox() {
+    const float width = wrapWidth() > 0 ? std::min(wrapWidth(), fitBox_.width) : fitBox_.width;
+    layOutAt(drawnSize_, width);
+    TTF_Font* font = fontFor(fontFile_, drawnSize_);
+    const float step = static_cast<float>(lineHeight_) + lineSpacing_;
+    const auto holds = static_cast<size_t>(std::max(1.0f, (fitBox_.height + lineSpacing_) / step));
+    lines_ = TextLayout::cut(font, lines_, fitBox_.width, holds);
+    measureLines();
 }
 
 Texture* Label::renderedTexture(float rasterScale) {
     if ((texture_ && rasterScale == rasterScale_) || lines_.empty()) return texture_.get();
-    TTF_Font* font = fontFor(fontFile_, size_ * rasterScale);
+    TTF_Font* font = fontFor(fontFile_, drawnSize_ * rasterScale);
     if (!font) return nullptr;
     const Size size = getContentSize();
     const int width = std::max(1, static_cast<int>(std::ceil(size.width * rasterScale)));

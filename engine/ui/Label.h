@@ -45,6 +45,15 @@ public:
     void setLineSpacing(float spacing);
     [[nodiscard]] float getLineSpacing() const { return lineSpacing_; }
     void setTextColor(const Color4B& color);
+    // Keeps the text inside a box of width x height design units. Text that
+    // does not fit at the font size is laid out at smaller whole sizes, down
+    // to minimumSize; what still does not fit there is wrapped at the box's
+    // width and cut, ending in an ellipsis, to the lines the box holds. Text
+    // that fits is laid out exactly as without a box. A zero side turns it off.
+    void setFitBox(float width, float height, float minimumSize);
+    // The size the text is laid out and drawn at: the font size unless the
+    // fit box made it smaller.
+    [[nodiscard]] float getDrawnFontSize() const { return drawnSize_; }
 
     [[nodiscard]] size_t getLineCount() const { return lines_.size(); }
     [[nodiscard]] const std::vector<std::string>& getLines() const { return lines_; }
@@ -55,6 +64,14 @@ public:
 
 private:
     void layout();
+    // Wraps the text at `size` into lines_, lineWidths_ and lineHeight_.
+    void layOutAt(float size, float wrapWidth);
+    [[nodiscard]] float wrapWidth() const;
+    // Measures lines_ at the drawn size into lineWidths_.
+    void measureLines();
+    [[nodiscard]] bool fitsBox() const;
+    [[nodiscard]] float linesHeight() const;
+    void cutToBox();
     Texture* renderedTexture(float rasterScale);
 
     std::string text_;
@@ -64,6 +81,9 @@ private:
     float maxLineWidth_ = 0;
     Size dimensions_;
     float lineSpacing_ = 0;
+    Size fitBox_;
+    float fitMinimum_ = 0;
+    float drawnSize_ = 12;
     std::vector<std::string> lines_;
     std::vector<int> lineWidths_;
     int lineHeight_ = 0;

@@ -11,6 +11,10 @@
 
 using engine::Vec2;
 
+namespace {
+constexpr float kGapAfterBar = 10;
+}  // namespace
+
 RowPerformance* RowPerformance::create(const char* icon) {
     return engine::createAutoreleased<RowPerformance>(icon);
 }
@@ -35,6 +39,10 @@ bool RowPerformance::init(const char* icon) {
     labelPoint->setAlignment(engine::TextHAlignment::CENTER);
     labelPoint->setAnchorPoint(Vec2(1, 0.5f));
     labelPoint->setPosition(row.width - 10, row.height * 0.5f);
+    // Between the bar's end, with a gap, and the row's right edge: the longest
+    // texts ("100,999") shrink rather than run into the bar.
+    const float barEnd = iconWidth * 0.5f + barPercent->getContentSize().width;
+    labelPoint->setFitBox(row.width - 10 - barEnd - kGapAfterBar, row.height, 24);
     addChild(labelPoint);
     return true;
 }

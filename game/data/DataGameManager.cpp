@@ -10,7 +10,7 @@
 #include "engine/platform/Log.h"
 #include "engine/platform/Random.h"
 #include "engine/platform/UserDefault.h"
-#include "game/app/MakerLinks.h"
+#include "game/bridge/MakerLinks.h"
 #include "game/data/BankParams.h"
 #include "game/data/DataSubjectManager.h"
 #include "game/data/PushedQuestions.h"
@@ -265,7 +265,8 @@ void DataGameManager::loadGroupQuestion() {
     loadedQuestionCount = last;
 }
 
-void DataGameManager::loadQuestionFromJSON(std::string json) {
+int DataGameManager::loadQuestionFromJSON(std::string json) {
+    const int before = loadedQuestionCount;
     for (const PushedQuestions::Entry& entry : PushedQuestions::parse(json)) {
         if (loadedQuestionCount >= kLevels) break;
         Question* slot = questions[loadedQuestionCount].get();
@@ -273,6 +274,7 @@ void DataGameManager::loadQuestionFromJSON(std::string json) {
         slot->loadData(entry.texts[0], entry.texts[1], entry.texts[2], entry.texts[3], entry.texts[4]);
         ++loadedQuestionCount;
     }
+    return loadedQuestionCount - before;
 }
 
 void DataGameManager::loadQuestionFromSubject(const char* table) {

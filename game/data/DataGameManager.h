@@ -52,8 +52,8 @@ public:
     void loadQuestion(int level);
     // Loads the next group of up to five levels.
     void loadGroupQuestion();
-    // Appends pushed questions after the slots already filled.
-    void loadQuestionFromJSON(std::string json);
+    // Appends pushed questions after the slots already filled; returns how many it loaded.
+    int loadQuestionFromJSON(std::string json);
     // Fills all fifteen slots from a table of the category bank.
     void loadQuestionFromSubject(const char* table);
     // The question of slot min(level, 15) - 1; level must be at least 1.

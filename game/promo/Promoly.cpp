@@ -14,7 +14,7 @@
 #include "engine/platform/Random.h"
 #include "engine/platform/UrlEncoding.h"
 #include "engine/platform/UserDefault.h"
-#include "game/app/NativeAdapter.h"
+#include "game/bridge/NativeAdapter.h"
 #include "game/data/DataGameManager.h"
 #include "game/data/StoreKeys.h"
 #include "game/promo/AdPlacements.h"

@@ -21,7 +21,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "game/app/HelloWorld.h"
-#include "game/app/MakerLinks.h"
+#include "game/bridge/MakerLinks.h"
 #include "game/data/DataGameManager.h"
 #include "game/data/RewardState.h"
 #include "game/data/StoreKeys.h"
@@ -127,6 +127,9 @@ void MainGame::buildBoard() {
     btnQuestion->setTitleFontSize(34);
     btnQuestion->setTitleColor(engine::Color3B::white());
     btnQuestion->getTitleLabel()->setMaxLineWidth(500);
+    // On the board, between the clock below it and the lifelines above: a pushed or
+    // served question can be any length.
+    btnQuestion->getTitleLabel()->setFitBox(500, 160, 22);
     addChild(btnQuestion);
 }
 
@@ -149,6 +152,8 @@ void MainGame::buildAnswers() {
                                         "res/right_answer_button.png");
         button->setPosition(x, o.y + spec.y);
         button->setTitleFontSize(32);
+        // Between the letter and the button's right end, mirrored about its centre.
+        button->getTitleLabel()->setFitBox(380, 80, 20);
         if (engine::Sprite* letter = engine::Sprite::create(spec.letter)) {
             letter->setPosition(125, spec.letterY);
             KeepAspect::apply(letter);

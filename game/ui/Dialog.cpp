@@ -10,6 +10,11 @@
 
 using engine::Button;
 
+namespace {
+// Space kept between a text button's title and its frame's gold edge.
+constexpr float kTitleMargin = 20;
+}  // namespace
+
 Dialog* Dialog::create(const char* boardFile) { return build<Dialog>(boardFile, false); }
 
 bool Dialog::initDimmedLayer() { return initWithColor(engine::Color4B(0, 0, 0, 170)); }
@@ -18,6 +23,8 @@ void Dialog::initRenderer(const char* boardFile) {
     contentLabel = engine::Label::createWithSystemFont("", "", 40);
     contentLabel->setMaxLineWidth(400);
     contentLabel->setLineSpacing(15);
+    // Between the board's top edge and its buttons.
+    contentLabel->setFitBox(400, 300, 26);
     board = engine::Sprite::create(boardFile ? boardFile : "");
     if (!board) {
         // Without its picture the board is an empty node, so the labels and
@@ -47,6 +54,9 @@ Button* Dialog::makeTextButton(const char* text, float scale, float y, int fontS
     button->setScale(scale);
     button->setTitleFontSize(static_cast<float>(fontSize));
     button->setTitleText(text ? text : "");
+    // Inside the frame's gold edge, with a margin on each side.
+    const engine::Size frame = button->getContentSize();
+    button->getTitleLabel()->setFitBox(frame.width - 2 * kTitleMargin, frame.height - kTitleMargin, 18);
     button->setPosition(board->getContentSize().width * 0.5f, y);
     button->addTouchEventListener([this, second](engine::Ref*, Button::TouchEventType type) {
         if (type != Button::TouchEventType::ENDED) return;

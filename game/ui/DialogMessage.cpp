@@ -4,9 +4,9 @@
 #include "engine/media/Sprite.h"
 #include "engine/platform/Log.h"
 #include "engine/ui/Button.h"
-#include "game/app/NativeAdapter.h"
+#include "game/bridge/NativeAdapter.h"
 #include "game/data/DataGameManager.h"
-#include "game/promo/Banner.h"
+#include "game/ui/Banner.h"
 
 using engine::Button;
 

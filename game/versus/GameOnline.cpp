@@ -165,7 +165,8 @@ void GameOnline::toShowQuesState() {
     DataGameManager::getInstance()->isPlaying = true;
     schedule([this](float dt) { updateGame(dt); }, kTickInterval, kTickKey);
     schedule([this](float dt) { updateBot(dt); }, kBotInterval, kBotKey);
-    isAnswerLocked = false;
+    // The answers stay locked until the next tick fills in the first question:
+    // a tap on the still blank board would score against a question not shown.
 }
 
 void GameOnline::updateGame(float) {

@@ -463,6 +463,13 @@ TEST_F(HostTest, EveryFixtureScriptRunsWithTheFlagsItsHeaderNames) {
          {"lifeline-5050.png", "lifeline-audience.png", "lifeline-friend.png", "lifeline-share.png",
           "lifeline-after-share.png", "second-chance-offer.png", "second-chance.png", "question-6.png"},
          {}},
+        // The pushed question and its long answer, shrunk onto the board and the button.
+        {"long-texts.txt",
+         0,
+         {"3 Label -1 111 575 499 150 - \"Which of these rivers",
+          "3 Label -1 180 436 361 48 - \"The Amazon River"},
+         {"long-question.png"},
+         {}},
         {"menu-leaderboard.txt",
          0,
          {"SharePlugin::onShareState cancelled", "\"MONEY: 0\""},

@@ -263,6 +263,28 @@ TEST_F(RenderTest, AWrappedLabelDrawsOneBandPerLine) {
     EXPECT_EQ(brightBands(*frame_, 0, 720, 0, static_cast<int>(box.getMinY()) - 1), 0);
 }
 
+TEST_F(RenderTest, AScaledPictureIsFilteredAndOneAtItsOwnSizeKeepsItsTexels) {
+    struct Case {
+        float scale;
+        bool blended;  // a pixel across the red-green edge mixes the two
+    };
+    for (const Case& c : {Case{1, false}, Case{1.3f, true}, Case{2.5f, true}}) {
+        SCOPED_TRACE(c.scale);
+        scene_->removeAllChildren();
+        quadrants(360, 640)->setScale(c.scale);
+        capture();
+        const float half = 16 * c.scale;
+        bool mixed = false;
+        for (float x = 360 - half + 1; x < 360 + half - 1; ++x) {
+            const Color4B pixel = at(x, 640 + half / 2);
+            mixed = mixed || !(near(pixel, kRed, 0) || near(pixel, kGreen, 0));
+        }
+        EXPECT_EQ(mixed, c.blended);
+        expectAt(360 - half / 2, 640 + half / 2, kRed);
+        expectAt(360 + half / 2, 640 - half / 2, kYellow);
+    }
+}
+
 TEST_F(RenderTest, TheDesignAreaIsStretchedOverAnyFrame) {
     scene_->addChild(LayerColor::create(kRed, 360, 640));
     capture(360, 960);  // half as wide, three quarters as high

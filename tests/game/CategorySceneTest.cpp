@@ -173,6 +173,9 @@ TEST_F(CategorySceneTest, ScoresAreWrittenShort) {
         SCOPED_TRACE(c.value);
         row->setPerformance(c.value, 150000);
         EXPECT_EQ(row->labelPoint->getString(), c.text);
+        // Clear of the bar's end, whatever the text's length.
+        EXPECT_GE(row->labelPoint->getBoundingBox().getMinX(), row->barPercent->getBoundingBox().getMaxX());
+        EXPECT_LE(row->labelPoint->getBoundingBox().getMaxX(), row->getContentSize().width);
     }
     row->setPerformance(0, 150000);
     EXPECT_EQ(row->barPercent->getPercent(), 0);

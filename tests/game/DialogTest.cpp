@@ -144,6 +144,30 @@ TEST_F(DialogTest, ButtonsMadeAfterTheThemeChangeUseItsPictures) {
     cancel();
 }
 
+TEST_F(DialogTest, ALongButtonTitleKeepsClearOfTheGoldFrameInBothThemes) {
+    for (int theme : {0, 1}) {
+        SCOPED_TRACE(theme);
+        DataGameManager::getInstance()->idTheme = theme;
+        Dialog* dialog = Dialog::create("res/thongbao.png");
+        dialog->createBtnOneRenderer(
+            "Make Money", [] {}, 1.2f, 80, 30);
+        dialog->createBtnTwoRenderer(
+            "Exit", [] {}, 1.2f, 80, 30);
+        scene->addChild(dialog, 1);
+        for (Button* button : {dialog->getBtnOne(), dialog->getBtnTwo()}) {
+            SCOPED_TRACE(button->getTitleText());
+            engine::Label* title = button->getTitleLabel();
+            // In the button's own units: the frame's gold edge is about 10 wide.
+            const float left = title->getPositionX() - title->getContentSize().width / 2;
+            const float right = title->getPositionX() + title->getContentSize().width / 2;
+            EXPECT_GE(left, 20);
+            EXPECT_LE(right, button->getContentSize().width - 20);
+        }
+        EXPECT_LT(dialog->getBtnOne()->getTitleLabel()->getDrawnFontSize(), 30);
+        EXPECT_EQ(dialog->getBtnTwo()->getTitleLabel()->getDrawnFontSize(), 30);
+    }
+}
+
 TEST_F(DialogTest, ContentLabelSitsTwoHundredBelowTheBoardTop) {
     int yes = 0, no = 0;
     Dialog* dialog = standardDialog(&yes, &no);

@@ -16,7 +16,7 @@
 #include "game/data/DataGameManager.h"
 #include "game/round/GameNoti.h"
 #include "game/round/MainGame.h"
-#include "game/social/TBOneSignalListner.h"
+#include "game/round/TBOneSignalListner.h"
 #include "game/ui/Dialog.h"
 #include "plugins/Plugins.h"
 #include "plugins/desktop/DesktopPlatform.h"
@@ -192,12 +192,15 @@ TEST_F(PushTest, OnlyANotificationWithQuestionsAndALinkStartsTheRound) {
         {"link without quesArray", notification("\"link\":\"http://127.0.0.1:1/x.json\""), false, 0},
         {"quesArray not a text", notification("\"quesArray\":{\"arr\":[]},\"link\":\"http://x/\""), false, 0},
         {"nested 100,000 deep at the root", nested(100000), false, 0},
+        {"a 10 MB quesArray", notification(pushedData(tenMegabytes, kNoLink)), false, 0},
+        {"a quesArray nested 100,000 deep",
+         notification(pushedData("{\"arr\":" + nested(100000) + "}", kNoLink)), false, 0},
+        {"a quesArray with no questions", notification(pushedData(R"({"arr":[]})", kNoLink)), false, 0},
+        {"a quesArray of no playable question",
+         notification(pushedData(R"({"arr":[["q","a","b","c","d",5]]})", kNoLink)), false, 0},
         {"nested 100,000 deep in additionalData", notification(both + ",\"extra\":" + nested(100000)), true,
          3},
         {"a 10 MB title", notification(both, quoted(tenMegabytes)), true, 3},
-        {"a 10 MB quesArray", notification(pushedData(tenMegabytes, kNoLink)), true, 0},
-        {"a quesArray nested 100,000 deep",
-         notification(pushedData("{\"arr\":" + nested(100000) + "}", kNoLink)), true, 0},
         {"elements of the wrong shape",
          notification(
              pushedData(R"({"arr":[["q","a","b","c","d"],"q",["q","a","b","c","d",5],)"
@@ -225,6 +228,7 @@ TEST_F(PushTest, OnlyANotificationWithQuestionsAndALinkStartsTheRound) {
         walkAway();
     }
     EXPECT_EQ(DataGameManager::getInstance()->getQuestion(1)->getQuestion(), "Pushed 1");
+    EXPECT_TRUE(logged("notification opened: its quesArray holds no playable question; ignored"));
 }
 
 TEST_F(PushTest, ANotificationOpenedDuringARoundDoesNothing) {
@@ -270,15 +274,14 @@ TEST_F(PushTest, ThePushedRoundEndsAsAWalkAwayAtASlotItCannotPlay) {
         int prize;
     };
     const Case cases[] = {{"the slot after the pushed questions, never filled", 4, 0, 600},
-                          {"the first slot, never filled", 1, 0, 0},
+                          {"the first slot's right answer outside 1..4", 1, 7, 0},
                           {"a right answer outside 1..4", 2, 7, 200}};
     leaveClassicRound();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         clearSlots();
         const int before = storedScore();
-        const int pushedCount = c.badLevel == 1 ? 0 : 3;
-        ASSERT_NE(openRound(notification(pushedData(questionDocument("Pushed", pushedCount), kNoLink))),
+        ASSERT_NE(openRound(notification(pushedData(questionDocument("Pushed", 3), kNoLink))),
                   nullptr);
         DataGameManager::getInstance()->getQuestion(c.badLevel)->setTrueAns(c.badTrueAns);
         for (int asked = 0; round->questionNumber < c.badLevel; ++asked) {

@@ -66,6 +66,19 @@ TEST_F(VersusRoundTest, TheMatchOpensWithVsThenBoardsThenTheFirstQuestionAtFourA
               DataGameManager::getInstance()->getQuestion(1)->getQuestion());
 }
 
+TEST_F(VersusRoundTest, ATapOnTheBlankBoardBeforeTheFirstQuestionScoresNothing) {
+    freezeBot();
+    advance(4.05);  // past the intro, before the tick that fills in the first question
+    ASSERT_EQ(versus->state, MainGame::kQuestionDue);
+    answer(versus->trueAnswer);
+    EXPECT_EQ(versus->state, MainGame::kQuestionDue);
+    advance(0.5);
+    ASSERT_EQ(versus->state, MainGame::kQuestionRunning);
+    advance(2.5);
+    EXPECT_EQ(versus->scoreA, 0);
+    EXPECT_EQ(versus->questionNumber, 1);
+}
+
 TEST_F(VersusRoundTest, OnAWideFrameBothAvatarsStayRoundAlsoWhenThePlayersGrows) {
     // 900 x 1280 is wider than the design area: horizontal scales shrink to 0.8.
     engine::Director::getInstance()->getView()->setFrameSize(900, 1280);
@@ -140,6 +153,9 @@ TEST_P(VersusEndingTest, DecidesByScoreThenLivesAndStoresTheMoney) {
     finishMatch();
     EXPECT_EQ(versus->result, e.result);
     EXPECT_EQ(versus->resultDialog->getContentLabel()->getString(), e.text);
+    // The amount and its sign share a line.
+    for (const std::string& line : versus->resultDialog->getContentLabel()->getLines())
+        EXPECT_TRUE(line.empty() || line.front() != '$') << line;
     EXPECT_EQ(storedScore(), e.money);
     EXPECT_EQ(lastSubmission(),
               e.result == GameOnline::kDraw ? "" : "submitScore Goldvane " + std::to_string(e.money));

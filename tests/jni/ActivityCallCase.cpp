@@ -1,6 +1,6 @@
 #include "tests/jni/ActivityCallCase.h"
 
-#include "game/app/NativeAdapter.h"
+#include "game/bridge/NativeAdapter.h"
 
 namespace {
 const char* const kUpdateText = "Cập nhật để có những tính năng mới nhất bạn nhé";

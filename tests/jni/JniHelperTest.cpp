@@ -4,7 +4,7 @@
 
 #include "engine/platform/JniHelper.h"
 #include "engine/platform/Log.h"
-#include "game/app/NativeAdapter.h"
+#include "game/bridge/NativeAdapter.h"
 #include "tests/jni/JniTest.h"
 #include "tests/jni/RecordingActivity.h"
 

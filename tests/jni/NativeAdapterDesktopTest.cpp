@@ -2,7 +2,7 @@
 
 #include "engine/platform/JniHelper.h"
 #include "engine/platform/Log.h"
-#include "game/app/NativeAdapter.h"
+#include "game/bridge/NativeAdapter.h"
 #include "plugins/activity/DesktopActivity.h"
 #include "tests/jni/ActivityCallCase.h"
 

@@ -3,7 +3,7 @@
 #include <tuple>
 
 #include "engine/platform/Log.h"
-#include "game/app/NativeAdapter.h"
+#include "game/bridge/NativeAdapter.h"
 #include "tests/jni/ActivityCallCase.h"
 #include "tests/jni/JniTest.h"
 #include "tests/jni/RecordingActivity.h"

@@ -12,7 +12,7 @@
 #include "engine/platform/UserDefault.h"
 #include "engine/platform/WallClock.h"
 #include "game/app/AppEntry.h"
-#include "game/app/NativeAdapter.h"
+#include "game/bridge/NativeAdapter.h"
 #include "game/data/DataGameManager.h"
 #include "game/data/DataSubjectManager.h"
 #include "game/promo/Promoly.h"

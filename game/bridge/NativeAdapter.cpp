@@ -1,4 +1,4 @@
-#include "game/app/NativeAdapter.h"
+#include "game/bridge/NativeAdapter.h"
 
 #include <initializer_list>
 

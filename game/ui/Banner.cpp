@@ -1,4 +1,4 @@
-#include "game/promo/Banner.h"
+#include "game/ui/Banner.h"
 
 #include "engine/base/Director.h"
 #include "engine/base/EventListenerTouchOneByOne.h"

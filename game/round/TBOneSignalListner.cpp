@@ -1,4 +1,4 @@
-#include "game/social/TBOneSignalListner.h"
+#include "game/round/TBOneSignalListner.h"
 
 #include <optional>
 
@@ -23,8 +23,13 @@ void TBOneSignalListner::onNotificationOpened(const std::string& json) {
     if (!payload->startsQuestionRound()) return;
     // The pushed round opens with the notification's questions, whatever an
     // earlier round left in the slots.
+    const int loadedBefore = data->loadedQuestionCount;
     data->loadedQuestionCount = 0;
-    data->loadQuestionFromJSON(*payload->quesArray);
+    if (data->loadQuestionFromJSON(*payload->quesArray) == 0) {
+        data->loadedQuestionCount = loadedBefore;
+        engine::Log::print("notification opened: its quesArray holds no playable question; ignored");
+        return;
+    }
     Promoly::GI()->loadQuesFromLink(*payload->link);
     SceneFade::replace(GameNoti::createScene());
 }
