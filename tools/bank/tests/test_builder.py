@@ -237,9 +237,9 @@ class SameFact(unittest.TestCase):
         with tempfile.TemporaryDirectory() as root:
             result = run_builder(write_content(root, {"generated/capitals.txt": "\n".join([
                 question(1, "What is the capital of Peru?", "Lima", ["Quito", "La Paz", "Bogota"], L="2",
-                         F="capital of PE", T="capital-of"),
+                         F="capital of PE", T="capital-of", K=None),
                 question(2, "Lima is the capital of which country?", "Peru", ["Chile", "Ecuador", "Bolivia"], L="5",
-                         F="capital of PE", T="capital-is")]),
+                         F="capital of PE", T="capital-is", K=None)]),
                 "written/other.txt": fillers(4, 100, L="2") + "\n" + fillers(4, 110, L="5")}), None, "--report")
         self.assertEqual(result.returncode, 0, result.stderr)
         self.assertIn("- same-fact pairs: 0 in the level bank, 0 within category tables; "
