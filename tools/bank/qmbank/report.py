@@ -38,12 +38,16 @@ def _fact_lines(all_scopes):
     def left(scope):
         return sum(1 for one, two, _ in scope.pairs() if samefact.generated(one, two))
 
+    def leaks(scope, generated):
+        return [pair for pair in scope.leaks() if samefact.generated(*pair) == generated]
+
     level, categories = all_scopes[0], all_scopes[1:]
     return [
         f"- same-fact pairs: {refused(level)} in the level bank, {sum(refused(s) for s in categories)} within "
         f"category tables; {left(level) + sum(left(s) for s in categories)} between two generated records "
         f"(two wordings of one fact, left to the generators)",
-        f"- questions stating another's fact: {sum(len(s.leaks()) for s in all_scopes)}; texts naming another "
+        f"- questions stating another's fact: {sum(len(leaks(s, False)) for s in all_scopes)}, "
+        f"{sum(len(leaks(s, True)) for s in all_scopes)} between two generated records; texts naming another "
         f"question's answer (counted, not refused): {level.mentions()} in the level bank, "
         f"{sum(s.mentions() for s in categories)} within category tables",
     ]
