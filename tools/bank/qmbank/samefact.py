@@ -102,8 +102,8 @@ def answer_words(answer, aliases):
 
 def content_words(text):
     """The words that carry a question's meaning, hyphenated ones split ("fairy-tale" as "fairy tale")."""
-    return {SYNONYMS.get(part, part) for w in plain_words(text) if w not in STOP_WORDS
-            for part in w.split("-") if part not in STOP_WORDS}
+    return {SYNONYMS.get(part, part) for word in words(text) if word not in STOP_WORDS
+            for plain in _number_or_unit(word) for part in plain.split("-") if part not in STOP_WORDS}
 
 
 def proper_names(text):
