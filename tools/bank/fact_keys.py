@@ -65,8 +65,17 @@ def rank_words(items):
         item.rarest = sorted(item.words, key=lambda w: (counts[w], w))[:RAREST]
 
 
+def _as_written(text, stemmed):
+    """The word of `text` that compares as `stemmed`, as the text spells it."""
+    return next((w for w in samefact.words(text) if stemmed in samefact.content_words(w)), stemmed)
+
+
 def propose(item):
-    parts = [" ".join(item.answer)] + item.rarest[:1]
+    fields = item.record.fields
+    answer = samefact.words(fields[fields["R"].upper()])
+    if len(answer) > 1 and answer[0] in samefact.ARTICLES:
+        answer = answer[1:]
+    parts = [" ".join(answer)] + [_as_written(fields["Q"], w) for w in item.rarest[:1]]
     return " / ".join(sorted(p for p in parts if p))
 
 
