@@ -12,7 +12,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-from qmbank import checks, layout, lettertest, output, report, rules, source, textfit  # noqa: E402
+from qmbank import checks, layout, lettertest, output, report, rules, samefact, source, textfit  # noqa: E402
 
 SOURCE_FOLDERS = ("written", "generated")
 ALIASES = "aliases.txt"
@@ -44,15 +44,12 @@ def load_aliases(content, errors):
         return {}
 
 
-def table_errors(questions):
-    """Refusals that need a whole table: the same fact twice, one template filling too much."""
+def table_errors(questions, aliases):
+    """Refusals that need a whole table or bank: one template filling too much, a fact asked twice, a leak."""
     errors = []
-    for tables, capped in ((layout.level_tables(questions), True), (layout.category_tables(questions), False)):
-        for table, rows in tables.items():
-            errors += checks.fact_duplicates(table, rows)
-            if capped:
-                errors += checks.template_errors(table, rows)
-    return errors
+    for table, rows in layout.level_tables(questions).items():
+        errors += checks.template_errors(table, rows)
+    return errors + samefact.errors(samefact.scopes(questions, layout.category_tables(questions), aliases))
 
 
 def load_questions(content, measure, errors):
@@ -76,7 +73,7 @@ def load_questions(content, measure, errors):
             errors += checks.meaning_errors(question, aliases)
             questions.append(question)
     errors += rules.duplicates(questions)
-    errors += table_errors(questions)
+    errors += table_errors(questions, aliases)
     errors += lettertest.template_errors(questions)
     return questions
 
@@ -109,8 +106,9 @@ def main(argv=None):
         print(f"banks: {len(errors)} refusal(s), nothing written", file=sys.stderr)
         return 1
     if args.report:
-        print(report.text(questions, layout.level_tables(questions), layout.category_tables(questions),
-                          textfit.Measure(args.font)))
+        category_tables = layout.category_tables(questions)
+        print(report.text(questions, layout.level_tables(questions), category_tables, textfit.Measure(args.font),
+                          samefact.scopes(questions, category_tables, load_aliases(args.content, []))))
     if args.trace:
         report.write_trace(args.trace, layout.level_tables(questions), layout.category_tables(questions))
     if args.out:

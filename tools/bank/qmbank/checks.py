@@ -4,9 +4,6 @@
   of it ("Franc" beside "CFA franc") or a known alias ("Rial" beside "Riyal");
 - above level 3 a capital question may not spell the capital inside the country's
   name (Tunis, Tunisia) or the country inside the capital (Kuwait City, Kuwait);
-- one table may not ask the same fact twice, whatever the wording: by the records'
-  fact keys (F:) where both give one, otherwise by the same right answer to a
-  question made of nearly the same words;
 - no template (T:) may fill more than a quarter of a level table.
 """
 
@@ -18,14 +15,6 @@ from .source import SourceError
 
 OBVIOUS_CAPITAL_LEVEL = 3
 TEMPLATE_SHARE = 0.25
-# Two questions with the same right answer ask the same fact when at least this
-# share of the shorter one's content words stands in the other too.
-SAME_WORDS = 0.75
-STOP_WORDS = set("""a an the of in on at to by for from with and or as is are was were be been has have had do does
-did what which who whom whose where when how many much its it this that these those called name named known
-used usually most first""".split())
-SYNONYMS = {"baby": "young", "babie": "young", "offspring": "young"}
-NUMBERS = {w: str(n) for n, w in enumerate("zero one two three four five six seven eight nine ten eleven twelve".split())}
 CAPITAL_OF = re.compile(r"^What is the capital of (?:the )?(?:(?:US state|Canadian province) of )?(.+)\?$")
 CAPITAL_IS = re.compile(r"^(.+) is the capital of which (?:country|US state|Canadian province)\?$")
 
@@ -38,7 +27,7 @@ def letters(text):
 
 def words(text):
     plain = unicodedata.normalize("NFKD", text).encode("ascii", "ignore").decode()
-    return re.findall(r"[a-z0-9+]+(?:[-.,'][a-z0-9]+)*", plain.lower().replace("'s ", " "))
+    return re.findall(r"[a-z0-9+%]+(?:[-.,'/][a-z0-9]+)*", plain.lower().replace("'s ", " "))
 
 
 def read_aliases(path):
@@ -107,45 +96,6 @@ def meaning_errors(question, aliases):
     if capital_spelled_in_name(question):
         errors.append(SourceError(path, line, f"the capital is spelled in the place's name, "
                                               f"too plain for level {question.level}"))
-    return errors
-
-
-def _stem(word):
-    return word[:-1] if len(word) > 3 and word.endswith("s") and not word.endswith("ss") else word
-
-
-def content_words(text):
-    return {SYNONYMS.get(_stem(w), _stem(w)) for w in words(text) if w not in STOP_WORDS}
-
-
-def answer_key(question):
-    """The right answer as a fact is compared by: number words read as digits."""
-    return " ".join(NUMBERS.get(w, w) for w in words(question.answers[question.right]))
-
-
-def _same_fact(one, two):
-    if one.fact and two.fact:
-        return one.fact == two.fact
-    if answer_key(one) != answer_key(two):
-        return False
-    a, b = content_words(one.text), content_words(two.text)
-    return bool(a and b) and len(a & b) / min(len(a), len(b)) >= SAME_WORDS
-
-
-def fact_duplicates(table, questions):
-    """A SourceError for every question of one table that asks a fact an earlier one asks."""
-    errors, by_fact, by_answer = [], {}, {}
-    for question in questions:
-        candidates = by_fact.get(question.fact, []) if question.fact else []
-        candidates = candidates + by_answer.get(answer_key(question), [])
-        earlier = next((c for c in candidates if _same_fact(c, question)), None)
-        if earlier is not None:
-            path, line = question.where.rsplit(":", 1)
-            errors.append(SourceError(path, line, f"same fact as {earlier.where} in table {table}"))
-            continue
-        if question.fact:
-            by_fact.setdefault(question.fact, []).append(question)
-        by_answer.setdefault(answer_key(question), []).append(question)
     return errors
 
 

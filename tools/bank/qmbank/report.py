@@ -2,7 +2,7 @@
 
 import collections
 
-from . import checks, layout, templatereport
+from . import checks, layout, samefact, templatereport
 
 LONGEST = 5
 
@@ -26,6 +26,30 @@ def _counts(questions):
         _counts_line("level", collections.Counter(q.level for q in questions)),
         _counts_line("category", collections.Counter(q.category or "none (level bank only)" for q in questions)),
         _counts_line("source", collections.Counter(q.source for q in questions)),
+    ]
+
+
+def _fact_lines(all_scopes):
+    """Same-fact pairs and leaks by scope; the builder refuses those between records it does not leave
+    to the generators, so the shipped banks show 0 there."""
+    def refused(scope):
+        return sum(1 for one, two, _ in scope.pairs() if not samefact.generated(one, two))
+
+    def left(scope):
+        return sum(1 for one, two, _ in scope.pairs() if samefact.generated(one, two))
+
+    def leaks(scope, generated):
+        return [pair for pair in scope.leaks() if samefact.generated(*pair) == generated]
+
+    level, categories = all_scopes[0], all_scopes[1:]
+    return [
+        f"- same-fact pairs: {refused(level)} in the level bank, {sum(refused(s) for s in categories)} within "
+        f"category tables; {left(level) + sum(left(s) for s in categories)} between two generated records "
+        f"(two wordings of one fact, left to the generators)",
+        f"- questions stating another's fact: {sum(len(leaks(s, False)) for s in all_scopes)}, "
+        f"{sum(len(leaks(s, True)) for s in all_scopes)} between two generated records; texts naming another "
+        f"question's answer (counted, not refused): {level.mentions()} in the level bank, "
+        f"{sum(s.mentions() for s in categories)} within category tables",
     ]
 
 
@@ -56,8 +80,8 @@ def _longest(questions, measure):
     return lines
 
 
-def text(questions, level_tables, category_tables, measure):
-    return "\n".join(_counts(questions) + _table_rows(level_tables, category_tables) +
+def text(questions, level_tables, category_tables, measure, all_scopes):
+    return "\n".join(_counts(questions) + _fact_lines(all_scopes) + _table_rows(level_tables, category_tables) +
                      templatereport.sections(questions) + _longest(questions, measure))
 
 

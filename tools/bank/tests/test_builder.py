@@ -153,7 +153,7 @@ class MeaningRefusals(unittest.TestCase):
 
 
 class SameFact(unittest.TestCase):
-    """The same fact asked twice in one table, however it is worded."""
+    """The same fact asked twice in the level bank or in one category table, however it is worded."""
 
     CASES = [
         # name, two records, refused
@@ -164,13 +164,43 @@ class SameFact(unittest.TestCase):
          question(1, "On a standard six-sided die, what do the numbers on opposite faces add up to?",
                   "Seven", ["Six", "Eight", "Twelve"]),
          question(2, "On a standard die, what do opposite faces add up to?", "7", ["6", "8", "9"]), True),
+        ("answers differ by a leading article",
+         question(1, "Which ancient people built the Parthenon in Athens?", "Greeks", ["Romans", "Persians", "Celts"]),
+         question(2, "Which ancient people built the Parthenon?", "The Greeks", ["The Romans", "The Celts", "The Huns"]),
+         True),
+        ("answers differ by a plural",
+         question(1, "What is a young frog called?", "Tadpole", ["Froglet", "Kit", "Cub"]),
+         question(2, "What are young frogs called?", "Tadpoles", ["Kits", "Cubs", "Joeys"]), True),
+        ("answers differ by number format and unit",
+         question(1, "Over what distance is the Olympic steeplechase run?", "3000 m", ["1500 m", "5000 m", "800 m"]),
+         question(2, "In the Olympics, over what distance is the steeplechase run?", "3,000 metres",
+                  ["1,500 metres", "5,000 metres", "10,000 metres"]), True),
+        ("answers are aliases",
+         question(1, "Which Indian city was known as Bombay until 1995?", "Mumbai", ["Delhi", "Chennai", "Pune"]),
+         question(2, "Which Indian city was called Bombay until 1995?", "Bombay", ["Madras", "Calcutta", "Poona"]),
+         True),
         ("same fact key, asked the other way round",
          question(1, "What is the capital of Peru?", "Lima", ["Quito", "La Paz", "Bogota"], F="capital of PE"),
          question(2, "Lima is the capital of which country?", "Peru", ["Chile", "Ecuador", "Bolivia"],
                   F="capital of PE"), True),
+        ("asked the other way round, no keys",
+         question(1, "Lima is the capital of which country?", "Peru", ["Chile", "Ecuador", "Bolivia"]),
+         question(2, "What is the capital of Peru?", "Lima", ["Quito", "La Paz", "Bogota"]), True),
+        ("asked the other way round, a number and a name",
+         question(1, "Don Bradman finished his Test career with what batting average?", "99.94",
+                  ["89.94", "100.00", "95.14"]),
+         question(2, "Which cricketer ended his Test career with a batting average of 99.94?", "Don Bradman",
+                  ["Jack Hobbs", "Wally Hammond", "Garfield Sobers"]), True),
+        ("each answer in the other's text, but nothing else shared",
+         question(1, "Which bird lays the largest eggs of any living bird?", "Ostrich", ["Emu", "Rhea", "Cassowary"]),
+         question(2, "What kind of animal is an ostrich?", "Bird", ["Mammal", "Reptile", "Fish"]), False),
         ("one template, two subjects with the same answer",
          question(1, "What kind of animal is a lion?", "Mammal", ["Bird", "Fish", "Insect"], F="class of lion"),
          question(2, "What kind of animal is a tiger?", "Mammal", ["Bird", "Fish", "Insect"], F="class of tiger"),
+         False),
+        ("same answer and words, different places",
+         question(1, "To which country does the island of Sicily belong?", "Italy", ["Greece", "Malta", "Spain"]),
+         question(2, "To which country does the island of Sardinia belong?", "Italy", ["France", "Spain", "Malta"]),
          False),
         ("same answer, different facts, no keys",
          question(1, "Which planet is known as the Red Planet?", "Mars", ["Venus", "Jupiter", "Saturn"]),
@@ -178,25 +208,82 @@ class SameFact(unittest.TestCase):
                   ["Venus", "Jupiter", "Saturn"]), False),
     ]
 
+    def build(self, *texts, aliases="Mumbai = Bombay\n"):
+        with tempfile.TemporaryDirectory() as root:
+            return run_builder(write_content(root, {"aliases.txt": aliases, "written/a.txt": "\n".join(texts)}))
+
     def test_same_fact_in_one_table(self):
         for name, one, two, refused in self.CASES:
-            with self.subTest(name), tempfile.TemporaryDirectory() as root:
-                result = run_builder(write_content(root, {"written/a.txt": one + "\n" + two}))
+            with self.subTest(name):
+                result = self.build(one, two)
                 self.assertEqual(result.returncode != 0, refused, result.stderr)
                 if refused:
-                    self.assertIn("same fact as content/written/a.txt:1 in table", result.stderr)
+                    self.assertIn(": same fact as content/written/a.txt:1 in the level bank", result.stderr)
 
-    def test_same_fact_in_two_level_tables_is_refused_only_in_their_shared_category_table(self):
-        for name, category, refused in [("shared category", "nature", True), ("level bank only", None, False)]:
-            with self.subTest(name), tempfile.TemporaryDirectory() as root:
+    def test_the_level_bank_is_one_scope_and_each_category_table_another(self):
+        for name, category, tables in [("shared category", "nature", ["the level bank", "table natques"]),
+                                       ("level bank only", None, ["the level bank"])]:
+            with self.subTest(name):
                 one = question(1, "What is a group of lions called?", "Pride", ["Pack", "Herd", "Flock"], L="3",
                                K=category)
                 two = question(2, "What is the name for a group of lions?", "Pride", ["Army", "Pack", "Dule"],
-                               L="4", K=category)
-                result = run_builder(write_content(root, {"written/a.txt": one + "\n" + two}))
-                self.assertEqual(result.returncode != 0, refused, result.stderr)
-                if refused:
-                    self.assertIn("in table natques", result.stderr)
+                               L="9", K=category)
+                stderr = self.build(one, two).stderr
+                self.assertEqual(stderr.count("same fact as"), len(tables), stderr)
+                for table in tables:
+                    self.assertIn(f"in {table}", stderr)
+
+    def test_two_wordings_of_a_generated_fact_are_left_to_the_generators(self):
+        with tempfile.TemporaryDirectory() as root:
+            result = run_builder(write_content(root, {"generated/capitals.txt": "\n".join([
+                question(1, "What is the capital of Peru?", "Lima", ["Quito", "La Paz", "Bogota"], L="2",
+                         F="capital of PE", T="capital-of", K=None),
+                question(2, "Lima is the capital of which country?", "Peru", ["Chile", "Ecuador", "Bolivia"], L="5",
+                         F="capital of PE", T="capital-is", K=None)]),
+                "written/other.txt": fillers(4, 100, L="2") + "\n" + fillers(4, 110, L="5")}), None, "--report")
+        self.assertEqual(result.returncode, 0, result.stderr)
+        self.assertIn("- same-fact pairs: 0 in the level bank, 0 within category tables; "
+                      "1 between two generated records", result.stdout)
+
+
+class GiveAways(unittest.TestCase):
+    """A question that states another's fact, or holds its own answer's distinctive word."""
+
+    CANBERRA = question(1, "What is the capital of Australia?", "Canberra", ["Sydney", "Melbourne", "Perth"], L="4")
+    CASES = [
+        # name, records, expected refusal (None: builds)
+        ("states another question's fact",
+         [CANBERRA, question(2, "Which city was the capital of Australia before Canberra, until 1927?", "Melbourne",
+                             ["Sydney", "Perth", "Adelaide"], L="13")],
+         "content/written/a.txt:11: states the answer of content/written/a.txt:1 in the level bank ('Canberra')"),
+        ("names another answer without its fact",
+         [CANBERRA, question(2, "Which lake lies at the heart of Canberra?", "Lake Burley Griffin",
+                             ["Lake Eyre", "Lake Taupo", "Lake Argyle"], L="13")], None),
+        ("holds the words of another question but not its year",
+         [question(1, "Which country won the 2010 FIFA World Cup?", "Spain", ["Netherlands", "Germany", "Brazil"]),
+          question(2, "Which country won the 1982 FIFA World Cup in Spain?", "Italy",
+                   ["West Germany", "Brazil", "Poland"])], None),
+        ("the answer's word in the question",
+         [question(1, "What is a young eagle called?", "Eaglet", ["Cygnet", "Owlet", "Squab"], L="4")],
+         "content/written/a.txt:1: the question's word 'eagle' gives its answer away at level 4"),
+        ("the answer's stem in the question",
+         [question(1, 'The word "mausoleum" comes from the tomb of which ancient ruler?', "Mausolus",
+                   ["Xerxes", "Croesus", "Darius"], L="14")], "the question's word 'mausoleum' gives its answer away"),
+        ("the answer's word in the question at an easy level",
+         [question(1, "What is a young eagle called?", "Eaglet", ["Cygnet", "Owlet", "Squab"], L="3")], None),
+        ("a wrong answer shares the word too",
+         [question(1, "What is a young duck called?", "Duckling", ["Ducklet", "Cygnet", "Gosling"], L="4")], None),
+    ]
+
+    def test_each_give_away_is_refused_and_its_near_misses_are_not(self):
+        for name, texts, reason in self.CASES:
+            with self.subTest(name), tempfile.TemporaryDirectory() as root:
+                result = run_builder(write_content(root, {"written/a.txt": "\n".join(texts)}))
+                if reason is None:
+                    self.assertEqual(result.returncode, 0, result.stderr)
+                else:
+                    self.assertNotEqual(result.returncode, 0)
+                    self.assertIn(reason, result.stderr)
 
 
 class TemplateShare(unittest.TestCase):
