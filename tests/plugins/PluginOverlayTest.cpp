@@ -1,6 +1,9 @@
 // The simulated-platform overlay: touches, queueing and visibility.
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <cstdlib>
+
 #include "engine/base/Director.h"
 #include "engine/base/LayerColor.h"
 #include "engine/media/Image.h"
@@ -118,14 +121,17 @@ TEST_F(PluginOverlayTest, FrameShowsThePanelOverTheDimmedGame) {
     auto at = [&frame](float x, float y) {
         return frame->getPixel(static_cast<int>(x), frame->getHeight() - 1 - static_cast<int>(y));
     };
-    auto expectAt = [&at](float x, float y, const engine::Color4B& expected) {
+    auto expectAt = [&at](float x, float y, const engine::Color4B& expected, int tolerance = 0) {
         const engine::Color4B got = at(x, y);
-        EXPECT_TRUE(got.r == expected.r && got.g == expected.g && got.b == expected.b)
+        const auto close = [tolerance](uint8_t a, uint8_t b) { return std::abs(a - b) <= tolerance; };
+        EXPECT_TRUE(close(got.r, expected.r) && close(got.g, expected.g) && close(got.b, expected.b))
             << "at (" << x << ", " << y << "): " << int(got.r) << "," << int(got.g) << "," << int(got.b);
     };
+    // The backdrop is blended over the game by SDL, whose rounding differs by
+    // one between CPUs (67 on arm64); the panel and its button are drawn opaque.
     const engine::Color4B dimmedGrey(66, 66, 66, 255);
-    expectAt(700, 1200, dimmedGrey);
-    expectAt(600, 300, dimmedGrey);
+    expectAt(700, 1200, dimmedGrey, 1);
+    expectAt(600, 300, dimmedGrey, 1);
     expectAt(60, 640, engine::Color4B(24, 30, 44, 255));  // the panel's left margin
     expectAt(buttonEdge.x, buttonEdge.y, engine::Color4B(30, 104, 214, 255));
 
