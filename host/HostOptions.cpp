@@ -152,6 +152,11 @@ const std::map<std::string, ValueOption>& valueOptions() {
              o.scriptFile = v;
              return true;
          }},
+        {"--record",
+         [](HostOptions& o, const std::string& v, std::string&) {
+             o.recordFile = v;
+             return true;
+         }},
         {"--window",
          [](HostOptions& o, const std::string& v, std::string& e) {
              o.windowGiven = parseSize(v, o.windowWidth, o.windowHeight);
@@ -231,6 +236,7 @@ std::string HostOptions::usage() {
            "  --seed N             seed of the shared random engine\n"
            "  --headless           no window and no sound; virtual clock as fast as it runs\n"
            "  --script FILE        run the script's lines, then exit\n"
+           "  --record FILE        write what is played as a script that replays it headless\n"
            "  --exit-after S       exit after S seconds (wall clock in the window, game time headless)\n"
            "  --ads LIST           placements with an ad loaded: rewarded,banner,interestial, all or none\n"
            "                       (default all)\n"
@@ -240,6 +246,6 @@ std::string HostOptions::usage() {
            "  wait S | tap X Y | down X Y | move X Y | up X Y | cancel | tap-text TEXT | shot FILE.png\n"
            "  (a relative FILE.png goes to the data folder's shots/)\n"
            "  background S | notify FILE | ad reward|close|fail | share success|fail|cancel|fail-messenger\n"
-           "  signin ok|fail | dump-store | dump-scene | wait-network | quit\n"
+           "  signin ok|fail | dump-store | dump-scene | wait-network | hold-answers | answer N | quit\n"
            "a script line that fails or is not understood stops the run with exit status 2\n";
 }

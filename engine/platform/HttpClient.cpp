@@ -94,6 +94,8 @@ void HttpClient::shutdown() {
     ++generation_;
     pending_ = 0;
     held_.clear();
+    holding_ = false;
+    released_ = 0;
     std::deque<Job> abandoned;
     std::lock_guard<std::mutex> lock(mutex_);
     finished_ += jobs_.size();

@@ -38,8 +38,8 @@ public:
     void setTimeouts(std::chrono::milliseconds connect, std::chrono::milliseconds whole);
 
     // Stops the worker; main thread only. A transfer in flight is abandoned and
-    // neither it nor any queued or undelivered request gets a callback. The next
-    // send starts a fresh worker.
+    // neither it nor any queued, held or undelivered request gets a callback;
+    // answers are no longer held. The next send starts a fresh worker.
     void shutdown();
 
     // Requests sent and not yet delivered to their callback; main thread only.
@@ -55,6 +55,9 @@ public:
     // hands each answer to the game at the frame the recorded run got it.
     // Answers already waiting in the main-thread queue are held as well.
     void holdAnswers();
+    [[nodiscard]] bool isHoldingAnswers() const { return holding_; }
+    // Requests sent since the process started; main thread only.
+    [[nodiscard]] uint64_t getSentCount() const { return sent_; }
     enum class Release { Released, NotSent, TimedOut };
     // Releases the answers up to request `number`, waiting up to `limit` for
     // that one to arrive; they are handed over at the next drain of the
