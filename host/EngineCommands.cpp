@@ -177,6 +177,7 @@ std::string EngineCommands::setStore(const std::string& argument) {
         return "set-store: expected KEY and a whole number, got \"" + argument + "\"";
     }
     engine::UserDefault::getInstance()->setIntegerForKey(key.c_str(), static_cast<int>(number));
+    host_.recordScriptLine("set-store " + key + " " + value);
     return "";
 }
 

@@ -56,6 +56,10 @@ void Host::applyTouch(TouchPhase phase, const engine::Vec2& point) {
     if (recorder_) recorder_->touchApplied();
 }
 
+void Host::recordScriptLine(const std::string& line) {
+    if (recorder_) recorder_->scriptLine(line);
+}
+
 void Host::enterBackground() {
     engine::Log::print("host: the app goes to the background");
     wentAway_ = std::chrono::steady_clock::now();

@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <optional>
+#include <string>
 
 #include "engine/base/Vec2.h"
 #include "host/TouchPhase.h"
@@ -34,6 +35,9 @@ public:
     virtual void touch(TouchPhase phase, const engine::Vec2& point) { applyTouch(phase, point); }
     // Told of every touch and visit to the background; nullptr: nobody.
     void setRecorder(PlayRecorder* recorder) { recorder_ = recorder; }
+    // A script line that changes the game and is not a touch, an answer or a
+    // visit to the background ("set-store"): the recorder writes it as it is.
+    void recordScriptLine(const std::string& line);
     [[nodiscard]] bool isDone() const { return done_; }
 
 protected:

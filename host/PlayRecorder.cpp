@@ -151,6 +151,12 @@ void PlayRecorder::networkAnswer(uint64_t request, const std::string& url) {
     add(std::move(event));
 }
 
+void PlayRecorder::scriptLine(const std::string& line) {
+    Event event;
+    event.line = line;
+    add(std::move(event));
+}
+
 void PlayRecorder::background(double away) {
     Event event;
     event.line = "background " + seconds(std::min(away, kMaxWaitSeconds));

@@ -41,6 +41,8 @@ public:
     // An outcome picked on the simulated platform, as its script line.
     void platformAnswer(const std::string& line);
     void networkAnswer(uint64_t number, const std::string& url);
+    // A script line written as it is.
+    void scriptLine(const std::string& line);
     // The app came back after `seconds` in the background.
     void background(double seconds);
     // Writes what is still held and the wait up to the last frame run; the

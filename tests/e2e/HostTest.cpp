@@ -756,28 +756,35 @@ TEST_F(RecordingTest, AWindowRunReplaysHeadlessToTheSameStoreAndScene) {
 }
 
 TEST_F(RecordingTest, ARecordingNamesTheSeedItDrewAndWhereTheAnswersCameFrom) {
-    const std::string script = "wait 0.3\ntap 360 660\nwait 1\n";
+    const std::string round = "wait 0.3\ntap 360 660\nwait 1\n";
     struct Case {
         const char* flags;
+        std::string script;
         std::vector<std::string> recorded;
+        bool replaysTheSame;
     };
     const Case cases[] = {
-        {"--ads none", {"# No --seed was given: the host drew ", "No promotion server: its requests failed"}},
+        {"--ads none",
+         round,
+         {"# No --seed was given: the host drew ", "\n# run with: --headless --seed ",
+          "No promotion server: its requests failed"},
+         true},
+        // The money a saved game would hold, set by the script, is written as it was.
+        {"--seed 3 --ads none", "set-store score 50000\n" + round, {"\nset-store score 50000\n"}, true},
         // Nothing listens on port 9: the probe gets no answer, as from any server but the test server.
         {"--seed 5 --ads none --server http://127.0.0.1:9",
+         round,
          {"# run with: --headless --seed 5 --ads none --server URL\n",
-          "The promotion server http://127.0.0.1:9 is a live server: its answers are not part of the\n"}},
+          "The promotion server http://127.0.0.1:9 is a live server: its answers are not part of the\n"},
+         false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.flags);
-        const Recorded run = recordAndReplay(script, c.flags, false);
+        const Recorded run = recordAndReplay(c.script, c.flags, false);
         for (const std::string& line : c.recorded)
             EXPECT_NE(run.recording.find(line), std::string::npos) << line << " in\n" << run.recording;
-        if (std::string(c.flags).find("--server") == std::string::npos) expectSameEnd(run);
+        if (c.replaysTheSame) expectSameEnd(run);
     }
-    // The drawn seed is on the run-with line.
-    EXPECT_NE(recordAndReplay(script, "--ads none", false).recording.find("# run with: --headless --seed "),
-              std::string::npos);
 }
 
 TEST_F(RecordingTest, AnUnwritableRecordingStopsTheHostBeforeItStarts) {
