@@ -1,5 +1,6 @@
 #include "host/PlayRecorder.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cmath>
 #include <cstdlib>
