@@ -151,10 +151,15 @@ void HttpClient::workerLoop() {
             std::lock_guard<std::mutex> lock(mutex_);
             answer.job = std::move(jobs_.front());
             jobs_.pop_front();
+        }
+        post(std::move(answer));
+        // Counted once posted: an answer released after this reaches the
+        // game at the very next drain.
+        {
+            std::lock_guard<std::mutex> lock(mutex_);
             ++finished_;
         }
         answered_.notify_all();
-        post(std::move(answer));
     }
 }
 

@@ -111,7 +111,8 @@ private:
     // The front job is the one in flight; it leaves the queue once its answer is posted.
     std::deque<Job> jobs_;
     std::atomic<bool> stopping_{false};
-    // Answers the worker has finished, all generations counted; guarded by mutex_.
+    // Answers the worker has posted to the main-thread queue, all generations
+    // counted; guarded by mutex_.
     uint64_t finished_ = 0;
     std::condition_variable answered_;
 
