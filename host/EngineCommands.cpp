@@ -118,16 +118,15 @@ std::string EngineCommands::touch(const std::string& name, const std::string& ar
     auto values = ScriptCommands::numbers(argument, 2);
     if (!values) return name + ": expected X Y in design units, got \"" + argument + "\"";
     lastTouch_ = engine::Vec2(static_cast<float>((*values)[0]), static_cast<float>((*values)[1]));
-    engine::EventDispatcher* touches = Director::getInstance()->getEventDispatcher();
-    if (name == "tap" || name == "down") touches->touchBegan(0, lastTouch_);
-    if (name == "move") touches->touchMoved(0, lastTouch_);
-    if (name == "tap" || name == "up") touches->touchEnded(0, lastTouch_);
+    if (name == "tap" || name == "down") host_.touch(TouchPhase::Down, lastTouch_);
+    if (name == "move") host_.touch(TouchPhase::Move, lastTouch_);
+    if (name == "tap" || name == "up") host_.touch(TouchPhase::Up, lastTouch_);
     return "";
 }
 
 std::string EngineCommands::cancel(const std::string& argument) {
     std::string error = noArgument("cancel", argument);
-    if (error.empty()) Director::getInstance()->getEventDispatcher()->touchCancelled(0, lastTouch_);
+    if (error.empty()) host_.touch(TouchPhase::Cancel, lastTouch_);
     return error;
 }
 
@@ -197,6 +196,7 @@ std::string EngineCommands::setStore(const std::string& argument) {
     if (!store->setIntegerForKey(key.c_str(), static_cast<int>(number)))
         return "set-store: cannot store " + key + " in \"" + store->getFilePath() +
                "\" (SQLite's reason is logged above)";
+    host_.recordScriptLine("set-store " + key + " " + value);
     return "";
 }
 

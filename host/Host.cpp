@@ -11,6 +11,7 @@
 #include "engine/media/AudioEngine.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/UserDefault.h"
+#include "host/PlayRecorder.h"
 
 using engine::Director;
 
@@ -43,8 +44,33 @@ void Host::visitBackground(double seconds) {
     enterForeground();
 }
 
+void Host::applyTouch(TouchPhase phase, const engine::Vec2& point) {
+    if (recorder_) recorder_->touch(phase, point);
+    engine::EventDispatcher* touches = Director::getInstance()->getEventDispatcher();
+    switch (phase) {
+        case TouchPhase::Down:
+            touches->touchBegan(0, point);
+            break;
+        case TouchPhase::Move:
+            touches->touchMoved(0, point);
+            break;
+        case TouchPhase::Up:
+            touches->touchEnded(0, point);
+            break;
+        case TouchPhase::Cancel:
+            touches->touchCancelled(0, point);
+            break;
+    }
+    if (recorder_) recorder_->touchApplied();
+}
+
+void Host::recordScriptLine(const std::string& line) {
+    if (recorder_) recorder_->scriptLine(line);
+}
+
 void Host::enterBackground() {
     engine::Log::print("host: the app goes to the background");
+    wentAway_ = std::chrono::steady_clock::now();
     // A phone's engine pauses the music of an app it sends away.
     engine::AudioEngine::pauseBackgroundMusic();
     app_.applicationDidEnterBackground();
@@ -54,6 +80,8 @@ void Host::enterBackground() {
 
 void Host::enterForeground() {
     engine::Log::print("host: the app comes back to the foreground");
+    if (recorder_)
+        recorder_->background(std::chrono::duration<double>(std::chrono::steady_clock::now() - wentAway_).count());
     app_.applicationWillEnterForeground();
 }
 

@@ -157,6 +157,11 @@ const std::map<std::string, ValueOption>& valueOptions() {
              o.scriptFile = v;
              return true;
          }},
+        {"--record",
+         [](HostOptions& o, const std::string& v, std::string&) {
+             o.recordFile = v;
+             return true;
+         }},
         {"--window",
          [](HostOptions& o, const std::string& v, std::string& e) {
              o.windowGiven = parseSize(v, o.windowWidth, o.windowHeight);
@@ -248,6 +253,7 @@ std::string HostOptions::usage() {
            "  --seed N             seed of the shared random engine\n"
            "  --headless           no window and no sound; virtual clock as fast as it runs\n"
            "  --script FILE        run the script's lines, then exit\n"
+           "  --record FILE        write what is played as a script that replays it headless\n"
            "  --exit-after S       exit after S seconds (wall clock in the window, game time headless)\n"
            "  --ads LIST           placements with an ad loaded: rewarded,banner,interestial (or\n"
            "                       interstitial), all or none (default all)\n"
@@ -258,6 +264,7 @@ std::string HostOptions::usage() {
            "  (a relative FILE.png goes to the data folder's shots/ and may not climb out of it)\n"
            "  background S | notify FILE | ad reward|close|fail | share success|fail|cancel|fail-messenger\n"
            "  signin ok|fail | facebook share success|fail|cancel | facebook login ok|fail\n"
-           "  facebook permission ok|fail | dump-store | set-store KEY N | dump-scene | wait-network | quit\n"
+           "  facebook permission ok|fail | dump-store | set-store KEY N | dump-scene | wait-network\n"
+           "  hold-answers | answer N | quit\n"
            "a script line that fails or is not understood stops the run with exit status 2\n";
 }

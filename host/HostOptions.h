@@ -16,6 +16,8 @@ struct HostOptions {
     std::optional<uint32_t> seed;
     bool headless = false;
     std::string scriptFile;
+    // Where the play is written as a script ("": not recorded).
+    std::string recordFile;
     std::optional<double> exitAfter;
     // Ad placements that have an ad loaded ("rewarded", "banner", "interestial").
     std::vector<std::string> ads{"rewarded", "banner", "interestial"};

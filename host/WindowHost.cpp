@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cmath>
 #include <thread>
 
 #include "engine/base/Application.h"
@@ -16,8 +17,8 @@ using engine::Director;
 using engine::Log;
 
 namespace {
-// Longest frame step: a stall (a breakpoint, a slow disk) must not make the
-// game jump ahead.
+// Most game time caught up behind one drawn frame: a longer stall (a
+// breakpoint, a slow disk) must not make the game jump ahead.
 constexpr double kMaxFrameSeconds = 0.1;
 
 // As a phone's engine does before it makes its view: the application names
@@ -74,7 +75,8 @@ WindowHost::WindowHost(engine::Application& app, const HostOptions& options, SDL
       window_(window),
       sdl_(sdl),
       renderer_(new engine::SdlRenderer(sdl)),
-      last_(std::chrono::steady_clock::now()) {
+      last_(std::chrono::steady_clock::now()),
+      nextFrame_(last_) {
     Log::print("host: drawing with the %s renderer (%s)",
                renderer_->isAccelerated() ? "accelerated" : "software", renderer_->backendName());
     Director::getInstance()->setRenderer(renderer_.get());
@@ -95,23 +97,88 @@ WindowHost::~WindowHost() {
 }
 
 bool WindowHost::runFor(double seconds) {
-    const auto interval = std::chrono::duration<double>(Director::getInstance()->getAnimationInterval());
-    double gameTime = 0;
-    while (!isDone() && gameTime < seconds - 1e-9) {
-        const auto start = std::chrono::steady_clock::now();
+    const double interval = Director::getInstance()->getAnimationInterval();
+    // A run without a limit asks for 1e300 seconds; any time at all gets one
+    // frame, so that even the shortest --exit-after shows the player a frame.
+    const auto steps = std::max(static_cast<long>(std::min(std::round(seconds / interval), 1e15)),
+                                seconds > 0 ? 1L : 0L);
+    const long catchUp = std::max(1L, std::lround(kMaxFrameSeconds / interval));
+    for (long done = 0; done < steps && !isDone();) {
+        const long due = awaitFrames(std::min(catchUp, steps - done));
         pumpEvents();
-        const double real = tick();
-        // The frame is drawn before the time is counted, so even the shortest
-        // --exit-after shows the player one frame.
-        if (Director::getInstance()->isAnimating()) {
-            const auto dt = static_cast<float>(std::min(real, kMaxFrameSeconds));
-            gameTime += drawFrame(dt);
-        }
-        countTime(real);
         if (isDone()) break;
-        std::this_thread::sleep_until(start + interval);
+        // The frame is drawn before the time is counted.
+        stepFrames(due);
+        done += due;
+        countTime(tick());
     }
     return !isDone();
+}
+
+long WindowHost::awaitFrames(long most) {
+    const auto interval = std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+        std::chrono::duration<double>(Director::getInstance()->getAnimationInterval()));
+    auto now = std::chrono::steady_clock::now();
+    if (now < nextFrame_) {
+        std::this_thread::sleep_until(nextFrame_);
+        now = std::chrono::steady_clock::now();
+    }
+    long due = 1 + static_cast<long>((now - nextFrame_) / interval);
+    if (due > most) {
+        // Too far behind: a stall, which the game must not jump over.
+        due = most;
+        nextFrame_ = now;
+    }
+    nextFrame_ += due * interval;
+    return due;
+}
+
+void WindowHost::stepFrames(long count) {
+    const auto dt = static_cast<float>(Director::getInstance()->getAnimationInterval());
+    Director* director = Director::getInstance();
+    director->setRenderer(nullptr);
+    for (long i = 1; i < count; ++i) frame(dt);
+    director->setRenderer(renderer_.get());
+    // In the background nothing runs, and the last frame stays on screen.
+    if (!director->isAnimating()) return;
+    const engine::View* view = director->getView();
+    renderer_->setDesignArea(view ? view->getDesignResolutionSize() : director->getVisibleSize());
+    renderer_->clear(engine::Color4B(0, 0, 0, 255));
+    frame(dt);
+    SDL_RenderPresent(sdl_);
+    ++framesDrawn_;
+}
+
+// The touch becomes the mouse event it stands for, which goes through SDL's
+// queue and reaches the game at once, before the next frame. A cancel has no
+// mouse event and is handed over directly.
+void WindowHost::touch(TouchPhase phase, const engine::Vec2& point) {
+    const engine::View* view = Director::getInstance()->getView();
+    if (phase == TouchPhase::Cancel || !view) {
+        applyTouch(phase, point);
+        return;
+    }
+    const engine::Vec2 pixel = view->convertDesignToFrame(point);
+    SDL_Event event{};
+    const int x = static_cast<int>(std::lround(pixel.x));
+    const int y = static_cast<int>(std::lround(pixel.y));
+    if (phase == TouchPhase::Move) {
+        event.type = SDL_MOUSEMOTION;
+        event.motion.windowID = SDL_GetWindowID(window_);
+        event.motion.state = SDL_BUTTON_LMASK;
+        event.motion.x = x;
+        event.motion.y = y;
+    } else {
+        event.type = phase == TouchPhase::Down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
+        event.button.windowID = SDL_GetWindowID(window_);
+        event.button.button = SDL_BUTTON_LEFT;
+        event.button.state = phase == TouchPhase::Down ? SDL_PRESSED : SDL_RELEASED;
+        event.button.clicks = 1;
+        event.button.x = x;
+        event.button.y = y;
+    }
+    if (SDL_PushEvent(&event) != 1) Log::print("host: the touch could not be queued: %s", SDL_GetError());
+    pumpEvents();
 }
 
 void WindowHost::pumpEvents() {
@@ -149,15 +216,14 @@ void WindowHost::handleWindowEvent(const SDL_Event& event) {
 }
 
 void WindowHost::handleMouse(const SDL_Event& event) {
-    engine::EventDispatcher* touches = Director::getInstance()->getEventDispatcher();
     if (event.type == SDL_MOUSEBUTTONDOWN && event.button.button == SDL_BUTTON_LEFT) {
         pressed_ = true;
-        touches->touchBegan(0, designPoint(event.button.x, event.button.y));
+        applyTouch(TouchPhase::Down, designPoint(event.button.x, event.button.y));
     } else if (event.type == SDL_MOUSEMOTION && pressed_) {
-        touches->touchMoved(0, designPoint(event.motion.x, event.motion.y));
+        applyTouch(TouchPhase::Move, designPoint(event.motion.x, event.motion.y));
     } else if (event.type == SDL_MOUSEBUTTONUP && event.button.button == SDL_BUTTON_LEFT && pressed_) {
         pressed_ = false;
-        touches->touchEnded(0, designPoint(event.button.x, event.button.y));
+        applyTouch(TouchPhase::Up, designPoint(event.button.x, event.button.y));
     }
 }
 
@@ -168,13 +234,3 @@ double WindowHost::tick() {
     return seconds;
 }
 
-float WindowHost::drawFrame(float dt) {
-    const engine::View* view = Director::getInstance()->getView();
-    renderer_->setDesignArea(view ? view->getDesignResolutionSize()
-                                  : Director::getInstance()->getVisibleSize());
-    renderer_->clear(engine::Color4B(0, 0, 0, 255));
-    const float used = frame(dt);
-    SDL_RenderPresent(sdl_);
-    ++framesDrawn_;
-    return used;
-}

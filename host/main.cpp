@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <memory>
+#include <random>
 #include <string>
 
 #include "engine/base/Application.h"
@@ -19,9 +20,13 @@
 #include "host/HostOptions.h"
 #include "host/HostPreflight.h"
 #include "host/HostSignals.h"
+#include "host/PlayRecorder.h"
 #include "host/PluginCommands.h"
+#include "host/RecordingHeader.h"
+#include "host/ReplayCommands.h"
 #include "host/ScriptCommands.h"
 #include "host/ScriptRunner.h"
+#include "host/ServerProbe.h"
 #include "host/WindowHost.h"
 
 namespace {
@@ -52,6 +57,19 @@ void prepareEngine(const HostOptions& options) {
     engine::Director::getInstance()->setView(view);
 }
 
+// Opens the --record file, before the engine writes anything to the data
+// folder. A run without --seed gets one drawn here, so the recording can name it.
+std::unique_ptr<PlayRecorder> openRecording(HostOptions& options, std::string& error) {
+    RecordingHeader::Facts facts;
+    facts.seedDrawn = !options.seed;
+    if (facts.seedDrawn) options.seed = std::random_device()();
+    std::error_code ec;
+    facts.dataWasEmpty = !std::filesystem::exists(options.dataDir, ec) ||
+                         std::filesystem::is_empty(options.dataDir, ec);
+    facts.fixtures = ServerProbe::fixtureFolder(options.server);
+    return PlayRecorder::open(options.recordFile, RecordingHeader::text(options, facts), error);
+}
+
 std::unique_ptr<Host> makeHost(engine::Application& app, const HostOptions& options) {
     if (options.headless) return std::make_unique<HeadlessHost>(app, options.exitAfter);
     return WindowHost::create(app, options);
@@ -63,6 +81,7 @@ int play(Host& host, const HostOptions& options) {
     engineCommands.registerInto(commands);
     registerPluginCommands(commands);
     registerApplicationCommands(commands, options);
+    ReplayCommands::registerInto(commands);
     if (!options.scriptFile.empty()) return ScriptRunner(commands, host).runFile(options.scriptFile);
     const double interval = engine::Director::getInstance()->getAnimationInterval();
     // Headless without a script or a time limit there is nothing to wait for:
@@ -72,16 +91,29 @@ int play(Host& host, const HostOptions& options) {
     return 0;
 }
 
-int run(const HostOptions& options) {
+int run(HostOptions& options) {
+    // Made before the recorder, so that the recorder goes first and lets go of it.
+    std::unique_ptr<Host> host;
+    std::unique_ptr<PlayRecorder> recorder;
+    if (!options.recordFile.empty()) {
+        std::string error;
+        recorder = openRecording(options, error);
+        if (!recorder) {
+            std::fprintf(stderr, "quorro-mindrung: %s\n", error.c_str());
+            return ScriptRunner::kFailed;
+        }
+    }
     prepareEngine(options);
     engine::Application& app = createApplication(options);
-    std::unique_ptr<Host> host = makeHost(app, options);
+    host = makeHost(app, options);
     if (!host) return kLaunchFailed;
+    if (recorder) recorder->attach(*host);
     if (!app.applicationDidFinishLaunching()) {
         engine::Log::print("host: the application did not launch");
         return kLaunchFailed;
     }
     int status = play(*host, options);
+    recorder.reset();
     if (HostSignals::received() != 0) {
         engine::Log::print("host: stopped by signal %d", HostSignals::received());
         status = kStoppedBySignal + HostSignals::received();

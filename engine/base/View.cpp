@@ -20,4 +20,10 @@ Vec2 View::convertFrameToDesign(const Vec2& pixel) const {
                 (frameSize_.height - pixel.y) * designSize_.height / frameSize_.height);
 }
 
+Vec2 View::convertDesignToFrame(const Vec2& point) const {
+    if (designSize_.width <= 0 || designSize_.height <= 0) return point;
+    return Vec2(point.x * frameSize_.width / designSize_.width,
+                frameSize_.height - point.y * frameSize_.height / designSize_.height);
+}
+
 }  // namespace engine

@@ -35,6 +35,8 @@ public:
     [[nodiscard]] Vec2 getVisibleOrigin() const { return Vec2(); }
     // Frame pixels (origin top left, y down) to design units (origin bottom left).
     [[nodiscard]] Vec2 convertFrameToDesign(const Vec2& pixel) const;
+    // The other way: design units to frame pixels.
+    [[nodiscard]] Vec2 convertDesignToFrame(const Vec2& point) const;
 
 private:
     std::string name_;

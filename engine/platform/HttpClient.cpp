@@ -2,6 +2,7 @@
 
 #include <curl/curl.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <utility>
 
@@ -71,6 +72,7 @@ void HttpClient::send(HttpRequest* request) {
     job.transfer = {request->getUrl(), connectTimeout_, wholeTimeout_};
     job.queue = &MainThreadQueue::getInstance();
     job.generation = generation_;
+    job.number = ++sent_;
     ++pending_;
     if (!worker_.joinable()) startWorker();
     {
@@ -91,9 +93,32 @@ void HttpClient::shutdown() {
     stopWorker();
     ++generation_;
     pending_ = 0;
+    held_.clear();
+    holding_ = false;
+    released_ = 0;
     std::deque<Job> abandoned;
     std::lock_guard<std::mutex> lock(mutex_);
+    finished_ += jobs_.size();
     abandoned.swap(jobs_);
+}
+
+void HttpClient::holdAnswers() { holding_ = true; }
+
+HttpClient::Release HttpClient::releaseAnswer(uint64_t number, std::chrono::milliseconds limit) {
+    if (number == 0 || number > sent_) return Release::NotSent;
+    {
+        std::unique_lock<std::mutex> lock(mutex_);
+        if (!answered_.wait_for(lock, limit, [this, number] { return finished_ >= number; }))
+            return Release::TimedOut;
+    }
+    released_ = std::max(released_, number);
+    // Answers still in the main-thread queue go through once it is drained;
+    // those already held are queued again behind them.
+    while (!held_.empty() && held_.front().job.number <= released_) {
+        post(std::move(held_.front()));
+        held_.pop_front();
+    }
+    return Release::Released;
 }
 
 void HttpClient::stopWorker() {
@@ -120,17 +145,35 @@ void HttpClient::workerLoop() {
     while (waitForTransfer(transfer)) {
         HttpResponse::Result result = perform(transfer);
         if (stopping_) return;
-        Job done;
+        Answer answer;
+        answer.result = std::move(result);
         {
             std::lock_guard<std::mutex> lock(mutex_);
-            done = std::move(jobs_.front());
+            answer.job = std::move(jobs_.front());
             jobs_.pop_front();
         }
-        MainThreadQueue* queue = done.queue;
-        queue->post([this, job = std::move(done), result = std::move(result)]() mutable {
-            deliver(job, std::move(result));
-        });
+        post(std::move(answer));
+        // Counted once posted: an answer released after this reaches the
+        // game at the very next drain.
+        {
+            std::lock_guard<std::mutex> lock(mutex_);
+            ++finished_;
+        }
+        answered_.notify_all();
     }
+}
+
+void HttpClient::post(Answer answer) {
+    MainThreadQueue* queue = answer.job.queue;
+    queue->post([this, answer = std::move(answer)]() mutable { arrive(std::move(answer)); });
+}
+
+void HttpClient::arrive(Answer answer) {
+    if (holding_ && answer.job.number > released_ && answer.job.generation == generation_) {
+        held_.push_back(std::move(answer));
+        return;
+    }
+    deliver(answer.job, std::move(answer.result));
 }
 
 // Copies the front job's transfer (the job stays queued while in flight);
@@ -199,6 +242,7 @@ HttpResponse::Result HttpClient::perform(const Transfer& job) {
 void HttpClient::deliver(const Job& job, HttpResponse::Result result) {
     if (job.generation != generation_) return;
     --pending_;
+    if (observer_) observer_(job.number, job.transfer.url);
     // Every failure is logged with its reason, also for requests nobody
     // answers; the query is left out, since it may carry the player's data.
     if (!result.succeeded) {

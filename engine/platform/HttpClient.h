@@ -5,6 +5,7 @@
 #include <condition_variable>
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -37,12 +38,31 @@ public:
     void setTimeouts(std::chrono::milliseconds connect, std::chrono::milliseconds whole);
 
     // Stops the worker; main thread only. A transfer in flight is abandoned and
-    // neither it nor any queued or undelivered request gets a callback. The next
-    // send starts a fresh worker.
+    // neither it nor any queued, held or undelivered request gets a callback;
+    // answers are no longer held. The next send starts a fresh worker.
     void shutdown();
 
     // Requests sent and not yet delivered to their callback; main thread only.
     [[nodiscard]] size_t getPendingCount() const { return pending_; }
+
+    // Told on the main thread of every answer just before it is handed to its
+    // request's callback: the request's number (1 for the first sent, counting
+    // on across shutdowns) and its address. Empty: nobody is told.
+    using AnswerObserver = std::function<void(uint64_t number, const std::string& url)>;
+    void setAnswerObserver(AnswerObserver observer) { observer_ = std::move(observer); }
+
+    // From now on an answer reaches its callback only once released: a replay
+    // hands each answer to the game at the frame the recorded run got it.
+    // Answers already waiting in the main-thread queue are held as well.
+    void holdAnswers();
+    [[nodiscard]] bool isHoldingAnswers() const { return holding_; }
+    // Requests sent since the process started; main thread only.
+    [[nodiscard]] uint64_t getSentCount() const { return sent_; }
+    enum class Release { Released, NotSent, TimedOut };
+    // Releases the answers up to request `number`, waiting up to `limit` for
+    // that one to arrive; they are handed over at the next drain of the
+    // main-thread queue. Main thread only.
+    Release releaseAnswer(uint64_t number, std::chrono::milliseconds limit);
 
 private:
     // What the worker needs to perform a request: plain values, which it may
@@ -61,6 +81,11 @@ private:
         Transfer transfer;
         MainThreadQueue* queue = nullptr;
         uint64_t generation = 0;
+        uint64_t number = 0;
+    };
+    struct Answer {
+        Job job;
+        HttpResponse::Result result;
     };
 
     HttpClient();
@@ -71,6 +96,9 @@ private:
     void workerLoop();
     bool waitForTransfer(Transfer& transfer);
     HttpResponse::Result perform(const Transfer& transfer);
+    void post(Answer answer);
+    // On the main thread: hands the answer over, or keeps it while held.
+    void arrive(Answer answer);
     void deliver(const Job& job, HttpResponse::Result result);
 
     // curl handles, kept opaque so that no header of the engine names curl.
@@ -83,10 +111,20 @@ private:
     // The front job is the one in flight; it leaves the queue once its answer is posted.
     std::deque<Job> jobs_;
     std::atomic<bool> stopping_{false};
+    // Answers the worker has posted to the main-thread queue, all generations
+    // counted; guarded by mutex_.
+    uint64_t finished_ = 0;
+    std::condition_variable answered_;
 
     // Main thread only.
     uint64_t generation_ = 0;
     size_t pending_ = 0;
+    uint64_t sent_ = 0;
+    bool holding_ = false;
+    // While holding: answers up to this request number may be handed over.
+    uint64_t released_ = 0;
+    std::deque<Answer> held_;
+    AnswerObserver observer_;
     std::chrono::milliseconds connectTimeout_{10000};
     std::chrono::milliseconds wholeTimeout_{30000};
 };

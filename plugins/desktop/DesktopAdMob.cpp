@@ -5,6 +5,7 @@
 #include "engine/platform/Log.h"
 #include "plugins/ads/AdMobListener.h"
 #include "plugins/desktop/DesktopPlatform.h"
+#include "plugins/desktop/DesktopScript.h"
 
 namespace plugins {
 
@@ -102,6 +103,7 @@ bool DesktopAdMob::finish(AdOutcome outcome) {
     }
     const std::string name = shown_;
     shown_.clear();
+    platform().noteAnswer(DesktopScript::lineFor(outcome));
     platform().overlay().dismiss(ticket_);
     if (outcome == AdOutcome::Fail) {
         if (listener_) listener_->onAdFailedToReceive(name, kNoFill);

@@ -1,6 +1,8 @@
 #include "plugins/desktop/DesktopFacebook.h"
 
 #include "engine/platform/Log.h"
+#include "plugins/desktop/DesktopPlatform.h"
+#include "plugins/desktop/DesktopScript.h"
 #include "plugins/facebook/FacebookListener.h"
 
 namespace plugins {
@@ -15,6 +17,7 @@ bool DesktopFacebook::report(FacebookReport what) {
         engine::Log::print("Facebook: a report with no listener; ignored");
         return false;
     }
+    platform().noteAnswer(DesktopScript::lineFor(what));
     // The texts a real plugin would pass along; the game only logs them.
     constexpr const char* kRefused = "desktop stand-in: refused";
     switch (what) {

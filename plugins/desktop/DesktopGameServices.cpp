@@ -3,6 +3,7 @@
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/Log.h"
 #include "plugins/desktop/DesktopPlatform.h"
+#include "plugins/desktop/DesktopScript.h"
 #include "plugins/gameservices/GameServicesListener.h"
 
 namespace plugins {
@@ -52,6 +53,7 @@ bool DesktopGameServices::finishSignIn(bool ok) {
         engine::Log::print("GameServices: no sign-in prompt is shown");
         return false;
     }
+    platform().noteAnswer(DesktopScript::signInLine(ok));
     platform().overlay().dismiss(promptTicket_);
     promptTicket_ = 0;
     signedIn_ = ok;

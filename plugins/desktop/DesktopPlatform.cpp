@@ -37,6 +37,7 @@ void DesktopPlatform::reset() {
     gameServices_.reset();
     analytics_.reset();
     inits_.clear();
+    answerObserver_ = nullptr;
     engine::Director* director = engine::Director::getInstance();
     if (overlay_ && director->getOverlay() == overlay_.get()) director->setOverlay(nullptr);
     overlay_.reset();

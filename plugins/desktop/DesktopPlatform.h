@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "engine/platform/RefPtr.h"
@@ -38,7 +39,15 @@ public:
     // Director has none of ours (at first use, and after the Director reset).
     PlatformOverlay& overlay();
 
-    // Forgets every record, listener, pending outcome, sign-in and panel, and
+    // Told of every outcome the player picks for a stand-in (an overlay button
+    // or a script line), as the script line that picks it ("ad close").
+    using AnswerObserver = std::function<void(const std::string& line)>;
+    void setAnswerObserver(AnswerObserver observer) { answerObserver_ = std::move(observer); }
+    void noteAnswer(const std::string& line) const {
+        if (answerObserver_) answerObserver_(line);
+    }
+
+    // Forgets every record, listener (the answer observer too), pending outcome, sign-in and panel, and
     // takes the overlay down; every ad placement counts as loaded again.
     void reset();
 
@@ -54,6 +63,7 @@ private:
     DesktopAnalytics analytics_;
     CallRecord inits_;
     engine::RefPtr<PlatformOverlay> overlay_;
+    AnswerObserver answerObserver_;
 };
 
 }  // namespace plugins

@@ -22,28 +22,58 @@ bool lookUp(const std::map<std::string, T>& words, const std::string& word, cons
     return true;
 }
 
-}  // namespace
-
-bool DesktopScript::answerAd(const std::string& word) {
-    static const std::map<std::string, AdOutcome> words{
-        {"reward", AdOutcome::Reward}, {"close", AdOutcome::Close}, {"fail", AdOutcome::Fail}};
-    AdOutcome outcome;
-    return lookUp(words, word, "ad", outcome) && Plugins::desktop().adMob().finish(outcome);
+// The word of a value in one of the tables below.
+template <typename T>
+std::string wordOf(const std::map<std::string, T>& words, T value) {
+    for (const auto& entry : words) {
+        if (entry.second == value) return entry.first;
+    }
+    return "";
 }
 
-bool DesktopScript::answerShare(const std::string& word) {
+const std::map<std::string, AdOutcome>& adWords() {
+    static const std::map<std::string, AdOutcome> words{
+        {"reward", AdOutcome::Reward}, {"close", AdOutcome::Close}, {"fail", AdOutcome::Fail}};
+    return words;
+}
+
+const std::map<std::string, ShareOutcome>& shareWords() {
     static const std::map<std::string, ShareOutcome> words{{"success", ShareOutcome::Success},
                                                            {"cancel", ShareOutcome::Cancel},
                                                            {"fail", ShareOutcome::Fail},
                                                            {"fail-messenger", ShareOutcome::FailMessenger}};
+    return words;
+}
+
+const std::map<std::string, bool>& signInWords() {
+    static const std::map<std::string, bool> words{{"ok", true}, {"fail", false}};
+    return words;
+}
+
+const std::map<std::string, FacebookReport>& facebookWords() {
+    static const std::map<std::string, FacebookReport> reports{
+        {"share success", FacebookReport::ShareSuccess},    {"share fail", FacebookReport::ShareFail},
+        {"share cancel", FacebookReport::ShareCancel},      {"login ok", FacebookReport::LoginOk},
+        {"login fail", FacebookReport::LoginFail},          {"permission ok", FacebookReport::PermissionOk},
+        {"permission fail", FacebookReport::PermissionFail}};
+    return reports;
+}
+
+}  // namespace
+
+bool DesktopScript::answerAd(const std::string& word) {
+    AdOutcome outcome;
+    return lookUp(adWords(), word, "ad", outcome) && Plugins::desktop().adMob().finish(outcome);
+}
+
+bool DesktopScript::answerShare(const std::string& word) {
     ShareOutcome outcome;
-    return lookUp(words, word, "share", outcome) && Plugins::desktop().share().finish(outcome);
+    return lookUp(shareWords(), word, "share", outcome) && Plugins::desktop().share().finish(outcome);
 }
 
 bool DesktopScript::answerSignIn(const std::string& word) {
-    static const std::map<std::string, bool> words{{"ok", true}, {"fail", false}};
     bool ok = false;
-    return lookUp(words, word, "signin", ok) && Plugins::desktop().gameServices().finishSignIn(ok);
+    return lookUp(signInWords(), word, "signin", ok) && Plugins::desktop().gameServices().finishSignIn(ok);
 }
 
 bool DesktopScript::openNotification(const std::string& file, const std::string& server) {
@@ -62,13 +92,18 @@ bool DesktopScript::openNotification(const std::string& file, const std::string&
 }
 
 bool DesktopScript::answerFacebook(const std::string& words) {
-    static const std::map<std::string, FacebookReport> reports{
-        {"share success", FacebookReport::ShareSuccess},    {"share fail", FacebookReport::ShareFail},
-        {"share cancel", FacebookReport::ShareCancel},      {"login ok", FacebookReport::LoginOk},
-        {"login fail", FacebookReport::LoginFail},          {"permission ok", FacebookReport::PermissionOk},
-        {"permission fail", FacebookReport::PermissionFail}};
     FacebookReport report;
-    return lookUp(reports, words, "facebook", report) && Plugins::desktop().facebook().report(report);
+    return lookUp(facebookWords(), words, "facebook", report) && Plugins::desktop().facebook().report(report);
 }
+
+std::string DesktopScript::lineFor(AdOutcome outcome) { return "ad " + wordOf(adWords(), outcome); }
+
+std::string DesktopScript::lineFor(ShareOutcome outcome) { return "share " + wordOf(shareWords(), outcome); }
+
+std::string DesktopScript::lineFor(FacebookReport report) {
+    return "facebook " + wordOf(facebookWords(), report);
+}
+
+std::string DesktopScript::signInLine(bool ok) { return "signin " + wordOf(signInWords(), ok); }
 
 }  // namespace plugins

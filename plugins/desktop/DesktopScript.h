@@ -2,6 +2,10 @@
 
 #include <string>
 
+#include "plugins/desktop/AdOutcome.h"
+#include "plugins/desktop/FacebookReport.h"
+#include "plugins/desktop/ShareOutcome.h"
+
 namespace plugins {
 
 // The host's script lines that answer the simulated platform. Each makes the
@@ -21,6 +25,12 @@ public:
     // "facebook share success|fail|cancel", "facebook login ok|fail",
     // "facebook permission ok|fail": what the Facebook plugin reports.
     static bool answerFacebook(const std::string& words);
+
+    // The script line that picks each outcome ("ad close", "signin ok").
+    static std::string lineFor(AdOutcome outcome);
+    static std::string lineFor(ShareOutcome outcome);
+    static std::string lineFor(FacebookReport report);
+    static std::string signInLine(bool ok);
 };
 
 }  // namespace plugins

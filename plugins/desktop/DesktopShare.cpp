@@ -2,6 +2,7 @@
 
 #include "engine/platform/Log.h"
 #include "plugins/desktop/DesktopPlatform.h"
+#include "plugins/desktop/DesktopScript.h"
 #include "plugins/share/ShareListener.h"
 
 namespace plugins {
@@ -54,6 +55,7 @@ bool DesktopShare::finish(ShareOutcome outcome) {
         return false;
     }
     open_ = false;
+    platform().noteAnswer(DesktopScript::lineFor(outcome));
     platform().overlay().dismiss(ticket_);
     switch (outcome) {
         case ShareOutcome::Success:

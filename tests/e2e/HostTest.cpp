@@ -76,6 +76,22 @@ std::string readFile(const fs::path& path) {
     return text.str();
 }
 
+// The flags on a script's "# run with:" line; "" when it has none.
+std::string runWithFlags(const std::string& text) {
+    const std::string marker = "\n# run with: ";
+    const size_t at = ("\n" + text).find(marker);
+    if (at == std::string::npos) return "";
+    const size_t start = at + marker.size() - 1;
+    return text.substr(start, text.find('\n', start) - start);
+}
+
+// The player's identity carries the microseconds of the first start: masked
+// where two runs' stores are compared.
+std::string withoutIdentity(const std::string& printed) {
+    return std::regex_replace(printed, std::regex("^email=tarnbeck[0-9]+$", std::regex::multiline),
+                              "email=tarnbeck<identity>");
+}
+
 class HostTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -93,17 +109,34 @@ protected:
     // `setup` is shell text run first in the same shell (limits, variables).
     HostRun host(const std::string& arguments, const std::string& script = "",
                  const std::string& setup = "") {
-        std::string command = "--headless --data data";
+        return launch("'" QM_HOST_BINARY "' --headless --data data", arguments, script, setup);
+    }
+    // The host with exactly these arguments, in the work folder.
+    HostRun hostCommand(const std::string& arguments, const std::string& setup = "") {
+        return launch("'" QM_HOST_BINARY "'", arguments, "", setup);
+    }
+    // The same in a 450 x 800 window on a virtual X server (xvfb-run -a, which
+    // may lose the race for a display number to another test: then it tries again).
+    HostRun windowHost(const std::string& arguments) {
+        const std::string launcher =
+            "SDL_AUDIODRIVER=dummy LSAN_OPTIONS=suppressions=" QM_SOURCE_DIR
+            "/tests/e2e/window-leaks.supp xvfb-run -a -s '-screen 0 800x900x24' '" QM_HOST_BINARY
+            "' --window 450x800 --data data";
+        HostRun run;
+        for (int attempt = 0; attempt < 3; ++attempt) {
+            run = launch(launcher, arguments, "");
+            if (run.err.find("xvfb-run: error") == std::string::npos) break;
+        }
+        return run;
+    }
+    HostRun launch(const std::string& launcher, const std::string& arguments, const std::string& script,
+                   const std::string& setup = "") {
+        std::string command = "cd '" + work_.string() + "' && " + setup + " " + launcher;
         if (!script.empty()) {
             std::ofstream(work_ / "script.txt") << script;
             command += " --script script.txt";
         }
-        return hostCommand(command + " " + arguments, setup);
-    }
-    // The host with exactly these arguments, in the work folder.
-    HostRun hostCommand(const std::string& arguments, const std::string& setup = "") {
-        const std::string command = "cd '" + work_.string() + "' && " + setup + " '" QM_HOST_BINARY "' " +
-                                    arguments + " >out.txt 2>err.txt";
+        command += " " + arguments + " >out.txt 2>err.txt";
         HostRun run;
         const int raw = std::system(command.c_str());
         run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
@@ -483,6 +516,9 @@ TEST_F(HostTest, EveryFixtureScriptRunsWithTheFlagsItsHeaderNames) {
          {}},
         // Played in a real window by host_window_under_xvfb, with the same header.
         {"window.txt", 0, {}, {}, {}},
+        // Played in a window and replayed by AWindowRunReplaysHeadlessToTheSameStoreAndScene.
+        {"record-round.txt", kOwnTest, {}, {}, {}},
+        {"record-overlay.txt", kOwnTest, {}, {}, {}},
         // Needs a bank of its own; run by ACategoryIsChosenPlayedAndShownInThePerformanceTable.
         {"category-round.txt", kOwnTest, {}, {}, {}},
         // Its order of screens is checked by AVersusMatchRunsFromTheMenuToItsResultAndBackToTheSearch.
@@ -504,12 +540,8 @@ TEST_F(HostTest, EveryFixtureScriptRunsWithTheFlagsItsHeaderNames) {
 
     for (const Case& c : cases) {
         SCOPED_TRACE(c.file);
-        const std::string text = readFile(folder / c.file);
-        const std::string marker = "\n# run with: ";
-        const size_t at = ("\n" + text).find(marker);
-        ASSERT_NE(at, std::string::npos) << "no \"# run with:\" line in the header";
-        const std::string flags =
-            text.substr(at + marker.size() - 1, text.find('\n', at) - (at + marker.size() - 1));
+        const std::string flags = runWithFlags(readFile(folder / c.file));
+        ASSERT_FALSE(flags.empty()) << "no \"# run with:\" line in the header";
         if (c.status == kOwnTest) continue;
         if (flags.find("--headless") == std::string::npos) {
             EXPECT_NE(flags.find("--window"), std::string::npos) << flags;
@@ -590,8 +622,7 @@ TEST_F(HostTest, ASeededScriptEndsWithTheSameStoreAndScene) {
     const std::string script = readFile(QM_SOURCE_DIR "/tests/fixtures/scripts/late-taps.txt");
     const HostRun run = host("--seed 3 --ads banner", script);
     ASSERT_EQ(run.status, 0) << run.err;
-    const std::string actual = std::regex_replace(
-        run.out, std::regex("^email=tarnbeck[0-9]+$", std::regex::multiline), "email=tarnbeck<identity>");
+    const std::string actual = withoutIdentity(run.out);
     const std::string expected = readFile(QM_SOURCE_DIR "/tests/fixtures/determinism/late-taps.expected");
     EXPECT_EQ(actual, expected) << "the run printed:\n" << actual;
 }
@@ -834,6 +865,179 @@ TEST_F(HostTest, FacebookLinesPlayTheStandInsReports) {
         const HostRun run = host("", std::string("wait 0.1\n") + c.line + "\n");
         EXPECT_EQ(run.status, c.status);
         EXPECT_NE(run.err.find(c.output), std::string::npos) << run.err;
+    }
+}
+
+// A recorded run and the headless replay of its recording.
+struct Recorded {
+    HostRun played;
+    std::string recording;
+    HostRun replayed;
+};
+
+class RecordingTest : public HostTest {
+protected:
+    // Plays `script` (its dump lines left out, the store and the scene listed
+    // at the end) with --record, in the window or headless, against
+    // promo-test-server serving `fixtures` when that is not empty. Then replays
+    // the recording headless from an empty data folder with the flags its
+    // "# run with:" line names, against a fresh server started on the fixture
+    // folder the recording names.
+    Recorded recordAndReplay(const std::string& script, const std::string& flags, bool window,
+                             const std::string& fixtures = "") {
+        std::string source;
+        std::istringstream lines(script);
+        for (std::string line; std::getline(lines, line);)
+            if (line.rfind("dump-", 0) != 0 && line != "quit") source += line + "\n";
+        std::ofstream(work_ / "source.txt") << source << "dump-store\ndump-scene\n";
+        const std::string arguments = flags + " --record recording.txt --script source.txt";
+        Recorded run;
+        std::error_code ec;
+        fs::remove_all(work_ / "data", ec);
+        if (fixtures.empty()) {
+            run.played = window ? windowHost(arguments) : host(arguments);
+        } else {
+            PromoServerProcess server(QM_SOURCE_DIR "/tests/fixtures/promo/" + fixtures,
+                                      (work_ / "played.log").string());
+            const std::string withServer = arguments + " --server " + server.url();
+            run.played = window ? windowHost(withServer) : host(withServer);
+        }
+        run.recording = readFile(work_ / "recording.txt");
+        std::string replayFlags = runWithFlags(run.recording);
+        std::ofstream(work_ / "replay.txt") << run.recording << "dump-store\ndump-scene\n";
+        fs::remove_all(work_ / "data", ec);
+        const std::string named = namedFixtures(run.recording);
+        if (named.empty()) {
+            run.replayed = host(replayFlags + " --script replay.txt");
+        } else {
+            PromoServerProcess server(named, (work_ / "replayed.log").string());
+            replayFlags.replace(replayFlags.find("--server URL"), 12, "--server " + server.url());
+            run.replayed = host(replayFlags + " --script replay.txt");
+        }
+        return run;
+    }
+
+    // The fixture folder a recording says its server served, or "".
+    static std::string namedFixtures(const std::string& recording) {
+        const std::string marker = "promo-test-server with the fixtures ";
+        const size_t at = recording.find(marker);
+        if (at == std::string::npos) return "";
+        const size_t start = at + marker.size();
+        return recording.substr(start, recording.find(";\n", start) - start);
+    }
+
+    static void expectSameEnd(const Recorded& run) {
+        ASSERT_EQ(run.played.status, 0) << run.played.err;
+        ASSERT_EQ(run.replayed.status, 0) << run.replayed.err << "\nthe recording:\n" << run.recording;
+        EXPECT_NE(run.played.out.find(" Scene "), std::string::npos) << run.played.out;
+        EXPECT_EQ(withoutIdentity(run.replayed.out), withoutIdentity(run.played.out))
+            << "the recording:\n"
+            << run.recording;
+    }
+};
+
+// Script touches in the window take the mouse's path (SDL's event queue), so
+// they are recorded, and replayed, at the points the mouse would give.
+TEST_F(RecordingTest, AWindowRunReplaysHeadlessToTheSameStoreAndScene) {
+    if (std::system("command -v xvfb-run >/dev/null 2>&1") != 0) GTEST_SKIP() << "xvfb-run not found";
+    struct Case {
+        const char* script;
+        const char* fixtures;
+        std::vector<std::string> recorded;  // in the recording
+    };
+    const Case cases[] = {
+        // 660 design units is 387.5 window pixels, which the mouse gives as 388.
+        {"record-round.txt",
+         "",
+         {"\n# run with: --headless --seed 7 --window 450x800 --ads rewarded,banner\n", "\ndown 360 659.2\n",
+          "\nmove 366.4 664\nup 366.4 664\n", "\ntap 640 819.2\n"}},
+        // The touches on the panels' buttons are written as the outcomes they picked.
+        {"record-overlay.txt",
+         "",
+         {"\nwait 1\nad close\nwait 0.2\nbackground 0.3", "\nwait 0.3\ntap 360 659.2\n",
+          "\nwait 0.2\nshare success\nwait 0.5\n"}},
+        // The house ad's configuration and picture, each handed over at its frame.
+        {"promo-menu.txt",
+         "menu-house-ad",
+         {"--server URL\n", "\nhold-answers\nanswer 1   # /Promoly/processRequest.php\n",
+          "answer 3   # /house_ad.jpg\n"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.script);
+        const std::string script = readFile(fs::path(QM_SOURCE_DIR) / "tests/fixtures/scripts" / c.script);
+        std::string flags = runWithFlags(script);
+        for (const char* dropped : {"--headless ", "--window 450x800 ", "--data DIR ", " --server URL"}) {
+            const size_t at = flags.find(dropped);
+            if (at != std::string::npos) flags.erase(at, std::string(dropped).size());
+        }
+        const Recorded run = recordAndReplay(script, flags, true, c.fixtures);
+        expectSameEnd(run);
+        for (const std::string& line : c.recorded)
+            EXPECT_NE(run.recording.find(line), std::string::npos) << line << " in\n" << run.recording;
+        if (*c.fixtures) {
+            EXPECT_EQ(namedFixtures(run.recording),
+                      fs::canonical(fs::path(QM_SOURCE_DIR) / "tests/fixtures/promo" / c.fixtures).string());
+        }
+    }
+}
+
+TEST_F(RecordingTest, ARecordingNamesTheSeedItDrewAndWhereTheAnswersCameFrom) {
+    const std::string round = "wait 0.3\ntap 360 660\nwait 1\n";
+    struct Case {
+        const char* flags;
+        std::string script;
+        std::vector<std::string> recorded;
+        bool replaysTheSame;
+    };
+    const Case cases[] = {
+        {"--ads none",
+         round,
+         {"# No --seed was given: the host drew ", "\n# run with: --headless --seed ",
+          "No promotion server: its requests failed"},
+         true},
+        // The money a saved game would hold, set by the script, is written as it was.
+        {"--seed 3 --ads none", "set-store score 50000\n" + round, {"\nset-store score 50000\n"}, true},
+        // Nothing listens on port 9: the probe gets no answer, as from any server but the test server.
+        {"--seed 5 --ads none --server http://127.0.0.1:9",
+         round,
+         {"# run with: --headless --seed 5 --ads none --server URL\n",
+          "The promotion server http://127.0.0.1:9 is a live server: its answers are not part of the\n"},
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.flags);
+        const Recorded run = recordAndReplay(c.script, c.flags, false);
+        for (const std::string& line : c.recorded)
+            EXPECT_NE(run.recording.find(line), std::string::npos) << line << " in\n" << run.recording;
+        if (c.replaysTheSame) expectSameEnd(run);
+    }
+}
+
+TEST_F(RecordingTest, AnUnwritableRecordingStopsTheHostBeforeItStarts) {
+    const HostRun run = host("--record nowhere/recording.txt --exit-after 0");
+    EXPECT_EQ(run.status, 2);
+    EXPECT_NE(run.err.find("quorro-mindrung: --record: cannot write \"nowhere/recording.txt\""), std::string::npos)
+        << run.err;
+    EXPECT_EQ(run.err.find("native entry"), std::string::npos) << "the game started";
+}
+
+TEST_F(RecordingTest, ReplayLinesAreChecked) {
+    struct Case {
+        const char* script;
+        const char* error;
+    };
+    const Case cases[] = {
+        {"answer 1\n", "line 1: answer: answers are not held; put hold-answers first"},
+        {"hold-answers\nanswer 0\n", "line 2: answer: expected the number of a request"},
+        {"hold-answers\nanswer -1\n", "line 2: answer: expected the number of a request"},
+        {"hold-answers\nanswer 99\n", "line 2: answer 99: only 1 requests were sent"},
+        {"hold-answers now\n", "line 1: hold-answers takes no argument"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.script);
+        const HostRun run = host("--ads none", c.script);
+        EXPECT_EQ(run.status, 2);
+        EXPECT_NE(run.err.find(c.error), std::string::npos) << run.err;
     }
 }
 

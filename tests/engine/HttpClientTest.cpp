@@ -268,6 +268,50 @@ TEST_F(HttpClientTest, AnswersArriveInTheOrderSent) {
     EXPECT_EQ(arrivals, expected);
 }
 
+// A replay hands each answer to the game at a frame of its choosing: held
+// answers wait (also those already in the main-thread queue) until released,
+// and then reach their callback at the next frame, in the order sent.
+TEST_F(HttpClientTest, HeldAnswersReachTheirCallbacksOnlyOnceReleased) {
+    server_.server().Get(R"(/n/(\d+))", [](const httplib::Request& req, httplib::Response& res) {
+        res.set_content(req.matches[1], "text/plain");
+    });
+    std::vector<uint64_t> observed;
+    client()->setAnswerObserver([&observed](uint64_t number, const std::string&) { observed.push_back(number); });
+    Answer first;
+    Answer second;
+    send(server_.url("/n/1"), &first);
+    client()->holdAnswers();
+    send(server_.url("/n/2"), &second);
+    const uint64_t last = client()->getSentCount();
+    // Both answers arrive while frames run; neither is handed over.
+    runFramesUntil([] { return false; }, 300ms);
+    EXPECT_FALSE(first.delivered);
+    EXPECT_TRUE(observed.empty());
+
+    EXPECT_EQ(client()->releaseAnswer(last - 1, 5s), HttpClient::Release::Released);
+    EXPECT_FALSE(first.delivered) << "handed over at the next frame, not before";
+    engine::Director::getInstance()->mainLoop(kFrame);
+    EXPECT_TRUE(first.delivered);
+    EXPECT_FALSE(second.delivered);
+    EXPECT_EQ(observed, std::vector<uint64_t>{last - 1});
+
+    EXPECT_EQ(client()->releaseAnswer(last + 1, 5s), HttpClient::Release::NotSent);
+    EXPECT_EQ(client()->releaseAnswer(last, 5s), HttpClient::Release::Released);
+    engine::Director::getInstance()->mainLoop(kFrame);
+    EXPECT_EQ(second.body, "2");
+    EXPECT_EQ(observed, (std::vector<uint64_t>{last - 1, last}));
+    client()->setAnswerObserver(nullptr);
+}
+
+TEST_F(HttpClientTest, ReleasingAnAnswerThatNeverComesTimesOut) {
+    testsupport::SilentPort silent;
+    Answer answer;
+    client()->holdAnswers();
+    send(silent.url("/never"), &answer);
+    EXPECT_EQ(client()->releaseAnswer(client()->getSentCount(), 100ms), HttpClient::Release::TimedOut);
+    EXPECT_FALSE(answer.delivered);
+}
+
 TEST_F(HttpClientTest, EncodedQueryValueReachesTheServerUnchanged) {
     server_.server().Get("/echo", [](const httplib::Request& req, httplib::Response& res) {
         res.set_content(req.get_param_value("q") + "|" + req.get_param_value("next"), "text/plain");

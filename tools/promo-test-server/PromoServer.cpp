@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <filesystem>
 #include <thread>
 
 namespace promoserver {
@@ -148,6 +149,15 @@ void PromoServer::installRoutes() {
                 [this](const httplib::Request& request, httplib::Response& response) {
                     answerEvent(request, response);
                 });
+    // Names this server and its fixture folder, so that a host recording a
+    // game can say which fixtures its replay needs.
+    server_.Get("/promo-test-server", [this](const httplib::Request&, httplib::Response& response) {
+        std::error_code ec;
+        const std::filesystem::path folder = std::filesystem::canonical(fixtures_.root(), ec);
+        response.status = 200;
+        response.set_content("promo-test-server\nfixtures=" + (ec ? fixtures_.root() : folder).string() + "\n",
+                             "text/plain");
+    });
     server_.Get(R"(/.*)", [this](const httplib::Request& request, httplib::Response& response) {
         answerFile(request, response);
     });

@@ -18,6 +18,7 @@ namespace promoserver {
 //   /Promoly/processRequest.php?cmd=1   promoly.json (house ad)
 //   /Promoly/processRequest.php?cmd=6   200, empty (exit report)
 //   /Promoly/getEvent.php?idEvent=N     event_N.json
+//   /promo-test-server                  "promo-test-server\nfixtures=FOLDER\n" (what it serves)
 //   any other path                      the fixture file of that name
 // In .json answers "{{server}}" becomes the server's own address. Every request
 // is written to the request log before it is answered.

@@ -127,6 +127,14 @@ TEST_F(PromoTestServer, AnswersTheProtocolFromFixtures) {
     }
 }
 
+TEST_F(PromoTestServer, NamesItselfAndItsFixtureFolder) {
+    RunningServer server(kDefaultFixtures, logFile_);
+    httplib::Result result = server.get("/promo-test-server");
+    ASSERT_TRUE(result);
+    EXPECT_EQ(result->status, 200);
+    EXPECT_EQ(result->body, "promo-test-server\nfixtures=" + fs::canonical(kDefaultFixtures).string() + "\n");
+}
+
 TEST_F(PromoTestServer, AnswersPointAtTheServerItself) {
     RunningServer server(kDefaultFixtures, logFile_);
     const std::string targets[] = {
