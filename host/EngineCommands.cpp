@@ -134,11 +134,15 @@ std::string EngineCommands::tapText(const std::string& text) {
     if (text.empty()) return "tap-text: the button's title is missing";
     const engine::Button* button = topButtonTitled(text);
     if (!button) return "tap-text: no visible button titled \"" + text + "\"";
-    const engine::Rect box = button->getNodeToWorldTransform().applyToRect(
-        engine::Rect(0, 0, button->getContentSize().width, button->getContentSize().height));
+    return touch("tap", centreOf(*button));
+}
+
+std::string EngineCommands::centreOf(const engine::Node& node) {
+    const engine::Rect box = node.getNodeToWorldTransform().applyToRect(
+        engine::Rect(0, 0, node.getContentSize().width, node.getContentSize().height));
     char point[64];
     std::snprintf(point, sizeof point, "%.3f %.3f", box.getMidX(), box.getMidY());
-    return touch("tap", point);
+    return point;
 }
 
 std::string EngineCommands::shot(const std::string& file) {

@@ -6,6 +6,9 @@
 
 class Host;
 class ScriptCommands;
+namespace engine {
+class Node;
+}
 
 // The script commands the engine answers itself: time, the network, touches, screenshots,
 // background, store and scene listings, quit.
@@ -13,6 +16,8 @@ class EngineCommands {
 public:
     explicit EngineCommands(Host& host) : host_(host) {}
     void registerInto(ScriptCommands& commands);
+    // The centre of a node's box in design units, as a touch line's "X Y".
+    static std::string centreOf(const engine::Node& node);
 
 private:
     std::string wait(const std::string& argument);

@@ -265,6 +265,6 @@ std::string HostOptions::usage() {
            "  background S | notify FILE | ad reward|close|fail | share success|fail|cancel|fail-messenger\n"
            "  signin ok|fail | facebook share success|fail|cancel | facebook login ok|fail\n"
            "  facebook permission ok|fail | dump-store | set-store KEY N | dump-scene | wait-network\n"
-           "  hold-answers | answer N | quit\n"
+           "  hold-answers | answer N | tap-answer right|wrong | quit\n"
            "a script line that fails or is not understood stops the run with exit status 2\n";
 }

@@ -24,6 +24,7 @@
 #include "host/PluginCommands.h"
 #include "host/RecordingHeader.h"
 #include "host/ReplayCommands.h"
+#include "host/RoundCommands.h"
 #include "host/ScriptCommands.h"
 #include "host/ScriptRunner.h"
 #include "host/ServerProbe.h"
@@ -82,6 +83,7 @@ int play(Host& host, const HostOptions& options) {
     registerPluginCommands(commands);
     registerApplicationCommands(commands, options);
     ReplayCommands::registerInto(commands);
+    RoundCommands::registerInto(commands);
     if (!options.scriptFile.empty()) return ScriptRunner(commands, host).runFile(options.scriptFile);
     const double interval = engine::Director::getInstance()->getAnimationInterval();
     // Headless without a script or a time limit there is nothing to wait for:

@@ -261,6 +261,8 @@ TEST_F(HostTest, AFailingLineStopsTheRunWithItsNumber) {
         {"wait soon", "wait: expected seconds"},
         {"background 1e9", "background: expected seconds"},
         {"tap-text Nobody", "tap-text: no visible button titled \"Nobody\""},
+        {"tap-answer right", "tap-answer: no round is running"},
+        {"tap-answer A", "tap-answer: expected right or wrong, got \"A\""},
         {"shot", "shot: the file name is missing"},
         {"shot y", "shot: the file name must end in .png, got \"y\""},
         {"shot missing-folder/x.png", "shot: cannot write \"" +
