@@ -1,14 +1,20 @@
 #include "engine/platform/FileUtils.h"
 
+#include <fcntl.h>
+#include <signal.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 
 #include "engine/platform/Log.h"
+#include "engine/platform/StorageWatch.h"
 
 namespace fs = std::filesystem;
 
@@ -37,6 +43,20 @@ std::string utcStamp() {
     char stamp[32];
     std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &utc);
     return stamp;
+}
+
+constexpr const char* kTemporaryPrefix = ".qmtmp-";
+
+// True while a process with this id runs: its temporary files may still grow.
+bool isRunning(long pid) { return pid == ::getpid() || ::kill(static_cast<pid_t>(pid), 0) == 0 || errno != ESRCH; }
+
+// The id of the writer of a temporary file named ".qmtmp-PID-NAME", or 0.
+long writerOf(const std::string& name) {
+    const size_t prefix = std::strlen(kTemporaryPrefix);
+    if (name.compare(0, prefix, kTemporaryPrefix) != 0) return 0;
+    char* end = nullptr;
+    const long pid = std::strtol(name.c_str() + prefix, &end, 10);
+    return end && *end == '-' && pid > 0 ? pid : 0;
 }
 
 // A dated name beside `path` that neither the file nor its companions use yet.
@@ -88,22 +108,25 @@ std::string FileUtils::getStringFromFile(const std::string& filename) const {
 }
 
 bool FileUtils::writeDataToFile(const std::vector<uint8_t>& data, const std::string& fullPath) const {
-    std::string temp = fullPath + ".tmp" + std::to_string(::getpid());
+    const std::string temp = temporaryPathFor(fullPath);
     FILE* file = std::fopen(temp.c_str(), "wb");
-    if (!file) {
-        Log::print("FileUtils: cannot write %s", fullPath.c_str());
-        return false;
+    bool ok = file != nullptr;
+    if (file) {
+        ok = data.empty() || std::fwrite(data.data(), 1, data.size(), file) == data.size();
+        ok = (std::fflush(file) == 0) && ok;
+        ok = (::fsync(::fileno(file)) == 0) && ok;
+        ok = (std::fclose(file) == 0) && ok;
     }
-    bool ok = data.empty() || std::fwrite(data.data(), 1, data.size(), file) == data.size();
-    ok = (std::fflush(file) == 0) && ok;
-    ok = (::fsync(::fileno(file)) == 0) && ok;
-    ok = (std::fclose(file) == 0) && ok;
+    const int error = errno;
     if (ok) ok = std::rename(temp.c_str(), fullPath.c_str()) == 0;
     if (!ok) {
         std::remove(temp.c_str());
-        Log::print("FileUtils: cannot write %s", fullPath.c_str());
+        Log::print("FileUtils: cannot write %s: %s", fullPath.c_str(), std::strerror(error));
+        StorageWatch::refused(fullPath);
+        return false;
     }
-    return ok;
+    syncFolderOf(fullPath);
+    return true;
 }
 
 bool FileUtils::writeStringToFile(const std::string& text, const std::string& fullPath) const {
@@ -116,7 +139,10 @@ bool FileUtils::removeFile(const std::string& fullPath) const {
 }
 
 bool FileUtils::renameFile(const std::string& from, const std::string& to) const {
-    if (std::rename(from.c_str(), to.c_str()) == 0) return true;
+    if (std::rename(from.c_str(), to.c_str()) == 0) {
+        syncFolderOf(to);
+        return true;
+    }
     Log::print("FileUtils: cannot rename %s to %s", from.c_str(), to.c_str());
     return false;
 }
@@ -134,7 +160,57 @@ std::string FileUtils::keepAside(const std::string& fullPath,
             Log::print("FileUtils: cannot move %s aside", (fullPath + suffix).c_str());
         }
     }
+    syncFolderOf(fullPath);
     return kept;
+}
+
+std::string FileUtils::keepCopyAside(const std::string& fullPath,
+                                     const std::vector<std::string>& companions) const {
+    const std::string kept = freeDatedName(fullPath, companions);
+    std::error_code ec;
+    if (::link(fullPath.c_str(), kept.c_str()) != 0 && !fs::copy_file(fullPath, kept, ec)) {
+        Log::print("FileUtils: cannot keep a copy of %s", fullPath.c_str());
+        return "";
+    }
+    for (const std::string& suffix : companions) {
+        if (exists(fullPath + suffix) &&
+            std::rename((fullPath + suffix).c_str(), (kept + suffix).c_str()) != 0) {
+            Log::print("FileUtils: cannot move %s aside", (fullPath + suffix).c_str());
+            return "";
+        }
+    }
+    syncFolderOf(fullPath);
+    return kept;
+}
+
+bool FileUtils::syncFolderOf(const std::string& fullPath) const {
+    const std::string folder = fs::path(fullPath).parent_path().string();
+    const int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY);
+    const bool ok = fd >= 0 && ::fsync(fd) == 0;
+    if (fd >= 0) ::close(fd);
+    if (!ok) Log::print("FileUtils: cannot sync the folder of %s", fullPath.c_str());
+    return ok;
+}
+
+std::string FileUtils::temporaryPathFor(const std::string& fullPath) {
+    const fs::path path(fullPath);
+    const std::string name = kTemporaryPrefix + std::to_string(::getpid()) + "-" + path.filename().string();
+    return (path.parent_path() / name).string();
+}
+
+int FileUtils::removeLeftoverTemporaries() const {
+    int removed = 0;
+    std::error_code ec;
+    for (const auto& entry : fs::directory_iterator(writablePath_, ec)) {
+        const std::string name = entry.path().filename().string();
+        const long writer = writerOf(name);
+        if (writer == 0 || isRunning(writer)) continue;
+        if (fs::remove(entry.path(), ec)) {
+            Log::print("FileUtils: removed %s, left unfinished by an earlier run", name.c_str());
+            ++removed;
+        }
+    }
+    return removed;
 }
 
 void FileUtils::setWritablePath(const std::string& folder) {

@@ -23,7 +23,10 @@ public:
     // The bytes of a file (resolved like fullPathForFilename); empty when missing.
     [[nodiscard]] std::vector<uint8_t> getDataFromFile(const std::string& filename) const;
     [[nodiscard]] std::string getStringFromFile(const std::string& filename) const;
-    // Writes atomically (temporary file, then rename); false on failure.
+    // Writes atomically: a temporary file beside the target (see
+    // temporaryPathFor), synced, renamed over the target, then the folder is
+    // synced so the rename survives a power loss. False on failure, which is
+    // also reported to StorageWatch.
     [[nodiscard]] bool writeDataToFile(const std::vector<uint8_t>& data, const std::string& fullPath) const;
     [[nodiscard]] bool writeStringToFile(const std::string& text, const std::string& fullPath) const;
     [[nodiscard]] bool removeFile(const std::string& fullPath) const;
@@ -36,6 +39,23 @@ public:
     // file cannot be moved.
     [[nodiscard]] std::string keepAside(const std::string& fullPath,
                                         const std::vector<std::string>& companions = {}) const;
+    // The same, but the file itself stays where it is as well (a second name,
+    // or a copy where links are not possible) until a replacement is renamed
+    // over it; the companions are moved. A kill before the replacement leaves
+    // the damaged file in its place, never no file at all.
+    [[nodiscard]] std::string keepCopyAside(const std::string& fullPath,
+                                            const std::vector<std::string>& companions = {}) const;
+    // Syncs the folder holding `fullPath`, so that a rename or a removal in
+    // it is on the disk; false (logged) on failure.
+    bool syncFolderOf(const std::string& fullPath) const;
+
+    // The name under which a file that is still being written waits beside
+    // `fullPath` until it is complete: ".qmtmp-PID-" before the file's name.
+    // The extension stays last, for writers that choose the format by it.
+    [[nodiscard]] static std::string temporaryPathFor(const std::string& fullPath);
+    // Removes the temporary files that runs which ended before finishing
+    // them (a kill) left in the writable folder; returns how many.
+    int removeLeftoverTemporaries() const;
 
     void setWritablePath(const std::string& folder);  // creates it when missing
     [[nodiscard]] const std::string& getWritablePath() const { return writablePath_; }
