@@ -165,7 +165,7 @@ UserDefault::OpenResult UserDefault::openChecked(bool holdLock) {
     bool ready = !holdLock || execute("PRAGMA locking_mode=EXCLUSIVE", "set up");
     // Checked before anything is written, so a damaged store is kept as it was found.
     if (ready && !isQuickCheckOk(db_)) {
-        Log::print("UserDefault: %s fails its quick check", path_.c_str());
+        Log::print("UserDefault: %s fails its quick check: %s", path_.c_str(), sqlite3_errmsg(db_));
         ready = false;
     }
     const long long tables = ready ? tableCount(db_) : -1;
