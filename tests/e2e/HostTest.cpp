@@ -589,6 +589,26 @@ TEST_F(HostTest, ANotificationStartsThePushedRoundWhichPlaysItsLinkedQuestionsTo
     }
 }
 
+// Fifteen right answers from the menu; the script goes on in the two seconds
+// between the last answer's reveal and the result.
+std::string winFifteen() {
+    std::string script = "wait 0.3\ntap 360 660\nwait 3\n";
+    for (int question = 1; question < 15; ++question) script += "tap 360 460\nwait 6\n";
+    return script + "tap 360 460\nwait 2.5\n";
+}
+
+TEST_F(HostTest, ANotificationOpenedBetweenTheLastAnswerAndTheResultLeavesTheWinPaid) {
+    std::ofstream(work_ / "pushed.json") << readFile(QM_SOURCE_DIR "/tests/fixtures/scripts/pushed-round.json");
+    const std::string assets = "--seed 7 --ads banner --assets '" + assetsWhereAWins(work_) + "'";
+    const HostRun run = host(assets, winFifteen() + "notify pushed.json\nwait 3\ndump-store\ndump-scene\n");
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_NE(run.err.find("notification opened before the round's result was paid; ignored"), std::string::npos)
+        << run.err;
+    EXPECT_NE(run.out.find("\nscore=150000\n"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("\"Excellent! You've got 150,000 $.\""), std::string::npos) << run.out;
+    EXPECT_EQ(run.out.find(" GameNoti "), std::string::npos) << run.out;
+}
+
 TEST_F(HostTest, FacebookLinesPlayTheStandInsReports) {
     struct Case {
         const char* line;
