@@ -4,15 +4,19 @@
 
 #include "engine/base/Director.h"
 #include "engine/base/Scene.h"
+#include "engine/media/Sprite.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/MainThreadQueue.h"
 #include "engine/platform/StorageWatch.h"
+#include "engine/ui/Label.h"
 #include "game/ui/Dialog.h"
 #include "game/ui/Theme.h"
 
 namespace {
 // Above every dialog a scene shows, so it is read first.
 constexpr int kNoticeZ = 1000;
+constexpr float kTextSize = 30;
+constexpr float kTextWidth = 560;
 }  // namespace
 
 void StorageNotice::install() {
@@ -35,6 +39,13 @@ void StorageNotice::show() {
         dialog->hide();
         dialog->removeFromParent();
     }, 1.2f, 80, 30);
+    // The message is longer than the dialogs' usual one-liners: smaller and
+    // wider, between the board's badge and its button.
+    engine::Label* text = dialog->getContentLabel();
+    text->setFontSize(kTextSize);
+    text->setMaxLineWidth(kTextWidth);
+    const engine::Size board = dialog->getBoard()->getContentSize();
+    text->setPosition(board.width * 0.5f, board.height * 0.6f);
     dialog->setContentText(kText);
     scene->addChild(dialog, kNoticeZ);
     dialog->show();
