@@ -183,13 +183,12 @@ std::string FileUtils::keepCopyAside(const std::string& fullPath,
     return kept;
 }
 
-bool FileUtils::syncFolderOf(const std::string& fullPath) const {
+void FileUtils::syncFolderOf(const std::string& fullPath) const {
     const std::string folder = fs::path(fullPath).parent_path().string();
     const int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY);
     const bool ok = fd >= 0 && ::fsync(fd) == 0;
     if (fd >= 0) ::close(fd);
     if (!ok) Log::print("FileUtils: cannot sync the folder of %s", fullPath.c_str());
-    return ok;
 }
 
 std::string FileUtils::temporaryPathFor(const std::string& fullPath) {

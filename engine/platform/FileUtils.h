@@ -46,8 +46,8 @@ public:
     [[nodiscard]] std::string keepCopyAside(const std::string& fullPath,
                                             const std::vector<std::string>& companions = {}) const;
     // Syncs the folder holding `fullPath`, so that a rename or a removal in
-    // it is on the disk; false (logged) on failure.
-    bool syncFolderOf(const std::string& fullPath) const;
+    // it is on the disk; a failure is logged.
+    void syncFolderOf(const std::string& fullPath) const;
 
     // The name under which a file that is still being written waits beside
     // `fullPath` until it is complete: ".qmtmp-PID-" before the file's name.
@@ -55,7 +55,7 @@ public:
     [[nodiscard]] static std::string temporaryPathFor(const std::string& fullPath);
     // Removes the temporary files that runs which ended before finishing
     // them (a kill) left in the writable folder; returns how many.
-    int removeLeftoverTemporaries() const;
+    [[nodiscard]] int removeLeftoverTemporaries() const;
 
     void setWritablePath(const std::string& folder);  // creates it when missing
     [[nodiscard]] const std::string& getWritablePath() const { return writablePath_; }

@@ -70,7 +70,7 @@ void GameApplication::initPlugins() {
 
 bool GameApplication::applicationDidFinishLaunching() {
     // What a killed run left half written goes before anything is read.
-    engine::FileUtils::getInstance()->removeLeftoverTemporaries();
+    (void)engine::FileUtils::getInstance()->removeLeftoverTemporaries();
     StorageNotice::install();
     initPlugins();
     Director* director = Director::getInstance();
