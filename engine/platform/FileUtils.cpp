@@ -1,10 +1,12 @@
 #include "engine/platform/FileUtils.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <ctime>
 #include <filesystem>
@@ -12,6 +14,7 @@
 #include <iterator>
 
 #include "engine/platform/Log.h"
+#include "engine/platform/StorageWatch.h"
 
 namespace fs = std::filesystem;
 
@@ -57,14 +60,6 @@ bool copyInto(int from, int to) {
     }
 }
 
-// Makes a rename in `folder` durable.
-void syncFolder(const std::string& folder) {
-    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY);
-    if (fd < 0) return;
-    (void)::fsync(fd);
-    ::close(fd);
-}
-
 std::string utcStamp() {
     const std::time_t now = std::time(nullptr);
     std::tm utc{};
@@ -72,6 +67,20 @@ std::string utcStamp() {
     char stamp[32];
     std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &utc);
     return stamp;
+}
+
+constexpr const char* kTemporaryPrefix = ".qmtmp-";
+
+// True while a process with this id runs: its temporary files may still grow.
+bool isRunning(long pid) { return pid == ::getpid() || ::kill(static_cast<pid_t>(pid), 0) == 0 || errno != ESRCH; }
+
+// The id of the writer of a temporary file named ".qmtmp-PID-NAME", or 0.
+long writerOf(const std::string& name) {
+    const size_t prefix = std::strlen(kTemporaryPrefix);
+    if (name.compare(0, prefix, kTemporaryPrefix) != 0) return 0;
+    char* end = nullptr;
+    const long pid = std::strtol(name.c_str() + prefix, &end, 10);
+    return end && *end == '-' && pid > 0 ? pid : 0;
 }
 
 // A dated name beside `path` that neither the file nor its companions use yet.
@@ -124,7 +133,7 @@ std::string FileUtils::getStringFromFile(const std::string& filename) const {
 
 bool FileUtils::writeFile(const std::string& fullPath, const std::function<bool(FILE*)>& write,
                           std::string* reason) const {
-    const std::string temp = fullPath + ".tmp" + std::to_string(::getpid());
+    const std::string temp = temporaryPathFor(fullPath);
     int error = 0;
     // Keeps the first failure's errno: later steps fail for the same cause.
     const auto check = [&error](bool ok) {
@@ -141,9 +150,13 @@ bool FileUtils::writeFile(const std::string& fullPath, const std::function<bool(
         if (error == 0) check(std::rename(temp.c_str(), fullPath.c_str()) == 0);
         if (error != 0) std::remove(temp.c_str());
     }
-    if (error == 0) return true;
+    if (error == 0) {
+        syncFolderOf(fullPath);
+        return true;
+    }
     Log::print("FileUtils: cannot write %s: %s", fullPath.c_str(), std::strerror(error));
     if (reason) *reason = std::strerror(error);
+    StorageWatch::refused(fullPath);
     return false;
 }
 
@@ -168,7 +181,7 @@ bool FileUtils::copyFile(const std::string& filename, const std::string& fullPat
         Log::print("FileUtils: cannot read %s", filename.c_str());
         return false;
     }
-    const std::string temp = fullPath + ".tmp" + std::to_string(::getpid());
+    const std::string temp = temporaryPathFor(fullPath);
     const int to = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     bool ok = to >= 0 && copyInto(from, to);
     ::close(from);
@@ -177,10 +190,10 @@ bool FileUtils::copyFile(const std::string& filename, const std::string& fullPat
     if (!ok) {
         std::remove(temp.c_str());
         Log::print("FileUtils: cannot copy %s to %s", source.c_str(), fullPath.c_str());
+        StorageWatch::refused(fullPath);
         return false;
     }
-    const fs::path folder = fs::path(fullPath).parent_path();
-    syncFolder(folder.empty() ? "." : folder.string());
+    syncFolderOf(fullPath);
     return true;
 }
 
@@ -190,7 +203,10 @@ bool FileUtils::removeFile(const std::string& fullPath) const {
 }
 
 bool FileUtils::renameFile(const std::string& from, const std::string& to) const {
-    if (std::rename(from.c_str(), to.c_str()) == 0) return true;
+    if (std::rename(from.c_str(), to.c_str()) == 0) {
+        syncFolderOf(to);
+        return true;
+    }
     Log::print("FileUtils: cannot rename %s to %s", from.c_str(), to.c_str());
     return false;
 }
@@ -208,7 +224,56 @@ std::string FileUtils::keepAside(const std::string& fullPath,
             Log::print("FileUtils: cannot move %s aside", (fullPath + suffix).c_str());
         }
     }
+    syncFolderOf(fullPath);
     return kept;
+}
+
+std::string FileUtils::keepCopyAside(const std::string& fullPath,
+                                     const std::vector<std::string>& companions) const {
+    const std::string kept = freeDatedName(fullPath, companions);
+    std::error_code ec;
+    if (::link(fullPath.c_str(), kept.c_str()) != 0 && !fs::copy_file(fullPath, kept, ec)) {
+        Log::print("FileUtils: cannot keep a copy of %s", fullPath.c_str());
+        return "";
+    }
+    for (const std::string& suffix : companions) {
+        if (exists(fullPath + suffix) &&
+            std::rename((fullPath + suffix).c_str(), (kept + suffix).c_str()) != 0) {
+            Log::print("FileUtils: cannot move %s aside", (fullPath + suffix).c_str());
+            return "";
+        }
+    }
+    syncFolderOf(fullPath);
+    return kept;
+}
+
+void FileUtils::syncFolderOf(const std::string& fullPath) const {
+    const std::string folder = fs::path(fullPath).parent_path().string();
+    const int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY);
+    const bool ok = fd >= 0 && ::fsync(fd) == 0;
+    if (fd >= 0) ::close(fd);
+    if (!ok) Log::print("FileUtils: cannot sync the folder of %s", fullPath.c_str());
+}
+
+std::string FileUtils::temporaryPathFor(const std::string& fullPath) {
+    const fs::path path(fullPath);
+    const std::string name = kTemporaryPrefix + std::to_string(::getpid()) + "-" + path.filename().string();
+    return (path.parent_path() / name).string();
+}
+
+int FileUtils::removeLeftoverTemporaries() const {
+    int removed = 0;
+    std::error_code ec;
+    for (const auto& entry : fs::directory_iterator(writablePath_, ec)) {
+        const std::string name = entry.path().filename().string();
+        const long writer = writerOf(name);
+        if (writer == 0 || isRunning(writer)) continue;
+        if (fs::remove(entry.path(), ec)) {
+            Log::print("FileUtils: removed %s, left unfinished by an earlier run", name.c_str());
+            ++removed;
+        }
+    }
+    return removed;
 }
 
 void FileUtils::setWritablePath(const std::string& folder) {

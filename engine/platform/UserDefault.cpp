@@ -9,6 +9,7 @@
 
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/Log.h"
+#include "engine/platform/StorageWatch.h"
 
 namespace engine {
 
@@ -57,6 +58,54 @@ bool isQuickCheckOk(sqlite3* db) {
     return ok;
 }
 
+// One integer read by `sql`, or -1 when it cannot be read.
+long long queryNumber(sqlite3* db, const char* sql) {
+    sqlite3_stmt* stmt = nullptr;
+    long long value = -1;
+    if (sqlite3_prepare_v2(db, sql, -1, &stmt, nullptr) == SQLITE_OK && sqlite3_step(stmt) == SQLITE_ROW)
+        value = sqlite3_column_int64(stmt, 0);
+    sqlite3_finalize(stmt);
+    return value;
+}
+
+long long tableCount(sqlite3* db) {
+    return queryNumber(db, "SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name = 'data'");
+}
+
+// How many values a checked copy holds: -1 when it is damaged or no
+// database, 0 when it is empty or lacks the table.
+long long valuesIn(sqlite3* db) {
+    if (!isQuickCheckOk(db)) return -1;
+    return tableCount(db) == 1 ? queryNumber(db, "SELECT count(*) FROM data") : 0;
+}
+
+long long valuesInFile(const std::string& path) {
+    sqlite3* db = nullptr;
+    const long long values =
+        sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK ? valuesIn(db) : -1;
+    sqlite3_close(db);
+    return values;
+}
+
+bool exists(const std::string& path) {
+    std::error_code ec;
+    return std::filesystem::exists(path, ec);
+}
+
+// Storage refused the write: a held value waits for space or permission.
+bool isStorageError(int code) {
+    switch (code & 0xff) {
+        case SQLITE_READONLY:
+        case SQLITE_IOERR:
+        case SQLITE_FULL:
+        case SQLITE_CANTOPEN:
+        case SQLITE_PERM:
+            return true;
+        default:
+            return false;
+    }
+}
+
 std::string formatDouble(double value) {
     char buffer[64];
     std::snprintf(buffer, sizeof buffer, "%.17g", value);
@@ -86,43 +135,94 @@ bool UserDefault::ensureOpen() {
 }
 
 bool UserDefault::open() {
-    std::error_code ec;
-    const bool existed = std::filesystem::exists(path_, ec);
-    const OpenResult result = openChecked();
+    const bool existed = exists(path_);
+    OpenResult result = openChecked(false);
+    // On a full disk the shared index of the journal cannot be made; holding
+    // the lock needs none. A lock held elsewhere is left as it is.
+    if (result == OpenResult::kFailed && isStorageError(lastError_)) result = openChecked(true);
     if (result == OpenResult::kOpen) return true;
-    // A store that cannot be opened for another reason (a folder that cannot
-    // be written, a lock held elsewhere) is left as it is.
-    if (result == OpenResult::kFailed || !existed) return false;
-    const std::string kept = FileUtils::getInstance()->keepAside(path_, {"-wal", "-shm"});
-    if (kept.empty()) return false;
-    Log::print("UserDefault: %s is damaged; it is kept as %s", path_.c_str(), kept.c_str());
-    if (restoreSnapshot()) {
-        Log::print("UserDefault: restored from its last good copy %s", getSnapshotPath().c_str());
-    } else {
-        Log::print("UserDefault: no good copy of %s; starting with an empty store", path_.c_str());
+    if (result == OpenResult::kFailed) return false;
+    if (result == OpenResult::kNoTable) {
+        if (snapshotWithData().empty()) return createTable();
+        closeDatabase();
+        Log::print("UserDefault: %s %s while its last good copy holds data", path_.c_str(),
+                   existed ? "holds no data" : "is missing");
     }
-    return openChecked() == OpenResult::kOpen;
+    if (!recover(existed)) return false;
+    result = openChecked(false);
+    return result == OpenResult::kOpen || (result == OpenResult::kNoTable && createTable());
 }
 
-UserDefault::OpenResult UserDefault::openChecked() {
+UserDefault::OpenResult UserDefault::openChecked(bool holdLock) {
+    lastError_ = SQLITE_OK;
     if (sqlite3_open_v2(path_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) !=
         SQLITE_OK) {
         Log::print("UserDefault: cannot open %s: %s", path_.c_str(), db_ ? sqlite3_errmsg(db_) : "no memory");
+        lastError_ = db_ ? sqlite3_errcode(db_) : SQLITE_NOMEM;
         closeDatabase();
         return OpenResult::kFailed;
     }
-    bool ready = execute("PRAGMA journal_mode=WAL", "set up") && execute("PRAGMA synchronous=FULL", "set up");
+    bool ready = !holdLock || execute("PRAGMA locking_mode=EXCLUSIVE", "set up");
+    // Checked before anything is written, so a damaged store is kept as it was found.
     if (ready && !isQuickCheckOk(db_)) {
-        Log::print("UserDefault: %s fails its quick check", path_.c_str());
+        Log::print("UserDefault: %s fails its quick check: %s", path_.c_str(), sqlite3_errmsg(db_));
         ready = false;
     }
-    ready = ready &&
-            execute("CREATE TABLE IF NOT EXISTS data(key TEXT PRIMARY KEY NOT NULL, value TEXT NOT NULL)",
-                    "set up");
-    if (ready) return OpenResult::kOpen;
-    const bool damaged = !isTransient(sqlite3_errcode(db_));
+    const long long tables = ready ? tableCount(db_) : -1;
+    ready = tables >= 0 && execute("PRAGMA journal_mode=WAL", "set up") &&
+            execute("PRAGMA synchronous=FULL", "set up");
+    if (ready) {
+        if (holdLock) Log::print("UserDefault: %s is open with its lock held", path_.c_str());
+        return tables == 1 ? OpenResult::kOpen : OpenResult::kNoTable;
+    }
+    lastError_ = sqlite3_errcode(db_);
     closeDatabase();
-    return damaged ? OpenResult::kDamaged : OpenResult::kFailed;
+    return isTransient(lastError_) ? OpenResult::kFailed : OpenResult::kDamaged;
+}
+
+bool UserDefault::createTable() {
+    if (execute("CREATE TABLE IF NOT EXISTS data(key TEXT PRIMARY KEY NOT NULL, value TEXT NOT NULL)",
+                "set up"))
+        return true;
+    closeDatabase();
+    return false;
+}
+
+bool UserDefault::recover(bool existed) {
+    FileUtils* files = FileUtils::getInstance();
+    const std::string source = snapshotWithData();
+    if (existed) {
+        // With a snapshot to restore, the damaged store stays in place until
+        // the restored copy replaces it; without one it makes way for a new store.
+        const std::vector<std::string> companions = {"-wal"};
+        const std::string kept =
+            source.empty() ? files->keepAside(path_, companions) : files->keepCopyAside(path_, companions);
+        if (kept.empty()) return false;
+        Log::print("UserDefault: %s is damaged; it is kept as %s", path_.c_str(), kept.c_str());
+    }
+    // The index of a journal that is gone must not be read with the new store.
+    std::remove((path_ + "-shm").c_str());
+    if (source.empty()) {
+        Log::print("UserDefault: no good copy of %s; starting with an empty store", path_.c_str());
+        return true;
+    }
+    if (!files->writeDataToFile(files->getDataFromFile(source), path_)) return false;
+    Log::print("UserDefault: restored from its last good copy %s", source.c_str());
+    return true;
+}
+
+std::string UserDefault::snapshotWithData() {
+    for (const std::string& snapshot : {getSnapshotPath(), getPreviousSnapshotPath()}) {
+        if (!exists(snapshot)) continue;
+        const long long values = valuesInFile(snapshot);
+        if (values > 0) return snapshot;
+        if (values < 0) {
+            const std::string kept = FileUtils::getInstance()->keepAside(snapshot);
+            Log::print("UserDefault: the last good copy %s is damaged too; it is kept as %s", snapshot.c_str(),
+                       kept.c_str());
+        }
+    }
+    return "";
 }
 
 bool UserDefault::execute(const char* sql, const char* what) {
@@ -139,28 +239,20 @@ void UserDefault::closeDatabase() {
     db_ = nullptr;
 }
 
-bool UserDefault::restoreSnapshot() {
-    const std::string snapshot = getSnapshotPath();
-    FileUtils* files = FileUtils::getInstance();
-    if (!files->isFileExist(snapshot)) return false;
-    sqlite3* copy = nullptr;
-    const bool good = sqlite3_open_v2(snapshot.c_str(), &copy, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK &&
-                      isQuickCheckOk(copy);
-    sqlite3_close(copy);
-    if (!good) {
-        Log::print("UserDefault: the last good copy %s is damaged too", snapshot.c_str());
-        return false;
-    }
-    return files->writeDataToFile(files->getDataFromFile(snapshot), path_);
-}
-
 void UserDefault::saveSnapshot() {
-    if (!ensureOpen()) return;
+    if (!flushPending(nullptr) || !ensureOpen()) return;
     // Written beside the snapshot and renamed over it, so a kill leaves the
     // old snapshot or the new one, never half of one.
-    const std::string snapshot = getSnapshotPath();
-    const std::string temp = snapshot + ".tmp";
+    const std::string temp = FileUtils::temporaryPathFor(getSnapshotPath());
     for (const char* suffix : {"", "-journal"}) std::remove((temp + suffix).c_str());
+    if (writeSnapshot(temp)) {
+        rotateSnapshots(temp);
+    } else {
+        std::remove(temp.c_str());
+    }
+}
+
+bool UserDefault::writeSnapshot(const std::string& temp) {
     sqlite3* copy = nullptr;
     bool ok = sqlite3_open_v2(temp.c_str(), &copy, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) ==
               SQLITE_OK;
@@ -172,21 +264,41 @@ void UserDefault::saveSnapshot() {
     if (!ok)
         Log::print("UserDefault: cannot copy %s to %s: %s", path_.c_str(), temp.c_str(),
                    copy ? sqlite3_errmsg(copy) : "no memory");
-    // A store damaged while running must not replace the last good copy.
-    if (ok && !isQuickCheckOk(copy)) {
-        Log::print("UserDefault: %s fails its quick check; the last good copy is kept", path_.c_str());
-        ok = false;
-    }
+    const long long values = ok ? valuesIn(copy) : -1;
     ok = sqlite3_close(copy) == SQLITE_OK && ok;
-    if (ok && std::rename(temp.c_str(), snapshot.c_str()) != 0) {
-        Log::print("UserDefault: cannot rename %s to %s", temp.c_str(), snapshot.c_str());
-        ok = false;
+    if (!ok) return false;
+    // A store damaged while running must not replace the last good copy.
+    if (values < 0) {
+        Log::print("UserDefault: %s fails its quick check; the last good copy is kept", path_.c_str());
+        return false;
     }
-    if (!ok) std::remove(temp.c_str());
+    // Nor may an emptied store replace a copy that holds data.
+    if (values == 0 && valuesInFile(getSnapshotPath()) > 0) {
+        Log::print("UserDefault: %s holds no data; the last good copy is kept", path_.c_str());
+        return false;
+    }
+    return true;
+}
+
+void UserDefault::rotateSnapshots(const std::string& temp) {
+    const std::string snapshot = getSnapshotPath();
+    // Only a good snapshot becomes the previous one: a bad write never pushes
+    // out the last good copy.
+    if (valuesInFile(snapshot) >= 0 && std::rename(snapshot.c_str(), getPreviousSnapshotPath().c_str()) != 0 &&
+        exists(snapshot)) {
+        Log::print("UserDefault: cannot keep %s as the previous copy", snapshot.c_str());
+    }
+    if (std::rename(temp.c_str(), snapshot.c_str()) != 0) {
+        Log::print("UserDefault: cannot rename %s to %s", temp.c_str(), snapshot.c_str());
+        std::remove(temp.c_str());
+        return;
+    }
+    FileUtils::getInstance()->syncFolderOf(snapshot);
 }
 
 void UserDefault::suspend() {
     openFailed_ = false;
+    flushPending(nullptr);
     if (!db_) return;
     saveSnapshot();
     if (sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr) != SQLITE_OK) {
@@ -196,7 +308,13 @@ void UserDefault::suspend() {
 }
 
 bool UserDefault::read(const char* key, std::string& value) {
-    if (!key || !ensureOpen()) return false;
+    if (!key) return false;
+    const auto held = pending_.find(key);
+    if (held != pending_.end()) {
+        value = held->second;
+        return true;
+    }
+    if (!ensureOpen()) return false;
     sqlite3_stmt* stmt = nullptr;
     if (sqlite3_prepare_v2(db_, "SELECT value FROM data WHERE key = ?1", -1, &stmt, nullptr) != SQLITE_OK) {
         return false;
@@ -213,22 +331,53 @@ bool UserDefault::read(const char* key, std::string& value) {
 
 bool UserDefault::write(const char* key, const std::string& value) {
     if (!key) return false;
+    pending_[key] = value;
+    return flushPending(key);
+}
+
+bool UserDefault::flushPending(const char* key) {
+    if (pending_.empty()) return true;
     if (!ensureOpen()) {
-        Log::print("UserDefault: cannot store %s: the store %s is not open", key, path_.c_str());
+        refused(key, "the store is not open");
         return false;
     }
+    if (storePending()) {
+        pending_.clear();
+        return true;
+    }
+    refused(key, lastWriteError_.c_str());
+    // A store opened read-only is opened again at the next chance, which may
+    // find it writable.
+    if ((lastError_ & 0xff) == SQLITE_READONLY) closeDatabase();
+    return false;
+}
+
+bool UserDefault::storePending() {
     sqlite3_stmt* stmt = nullptr;
     const char* sql = "INSERT INTO data(key, value) VALUES(?1, ?2) ON CONFLICT(key) DO UPDATE SET value = ?2";
-    if (sqlite3_prepare_v2(db_, sql, -1, &stmt, nullptr) != SQLITE_OK) {
-        Log::print("UserDefault: cannot store %s: %s", key, sqlite3_errmsg(db_));
-        return false;
+    bool ok = sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) == SQLITE_OK &&
+              sqlite3_prepare_v2(db_, sql, -1, &stmt, nullptr) == SQLITE_OK;
+    for (auto entry = pending_.begin(); ok && entry != pending_.end(); ++entry) {
+        sqlite3_bind_text(stmt, 1, entry->first.c_str(), -1, SQLITE_TRANSIENT);
+        sqlite3_bind_text(stmt, 2, entry->second.c_str(), static_cast<int>(entry->second.size()),
+                          SQLITE_TRANSIENT);
+        ok = sqlite3_step(stmt) == SQLITE_DONE;
+        sqlite3_reset(stmt);
     }
-    sqlite3_bind_text(stmt, 1, key, -1, SQLITE_TRANSIENT);
-    sqlite3_bind_text(stmt, 2, value.c_str(), static_cast<int>(value.size()), SQLITE_TRANSIENT);
-    const bool stored = sqlite3_step(stmt) == SQLITE_DONE;
-    if (!stored) Log::print("UserDefault: cannot store %s: %s", key, sqlite3_errmsg(db_));
     sqlite3_finalize(stmt);
-    return stored;
+    if (ok && sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK) return true;
+    // The error of the failed step or commit, kept past the rollback.
+    lastWriteError_ = sqlite3_errmsg(db_);
+    lastError_ = sqlite3_extended_errcode(db_);
+    if (!sqlite3_get_autocommit(db_)) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+    return false;
+}
+
+void UserDefault::refused(const char* key, const char* reason) {
+    const char* what = key ? key : pending_.begin()->first.c_str();
+    Log::print("UserDefault: cannot store %s: %s; %zu value(s) held until they can be written", what, reason,
+               pending_.size());
+    if (isStorageError(lastError_) || !db_) StorageWatch::refused(path_);
 }
 
 bool UserDefault::getBoolForKey(const char* key, bool defaultValue) {
@@ -273,7 +422,9 @@ bool UserDefault::setDoubleForKey(const char* key, double value) { return write(
 bool UserDefault::setStringForKey(const char* key, const std::string& value) { return write(key, value); }
 
 void UserDefault::deleteValueForKey(const char* key) {
-    if (!key || !ensureOpen()) return;
+    if (!key) return;
+    pending_.erase(key);
+    if (!ensureOpen()) return;
     sqlite3_stmt* stmt = nullptr;
     if (sqlite3_prepare_v2(db_, "DELETE FROM data WHERE key = ?1", -1, &stmt, nullptr) != SQLITE_OK ||
         (sqlite3_bind_text(stmt, 1, key, -1, SQLITE_TRANSIENT), sqlite3_step(stmt)) != SQLITE_DONE) {
@@ -283,18 +434,16 @@ void UserDefault::deleteValueForKey(const char* key) {
 }
 
 std::vector<std::pair<std::string, std::string>> UserDefault::entries() {
-    std::vector<std::pair<std::string, std::string>> result;
     sqlite3_stmt* stmt = nullptr;
-    if (!ensureOpen() || sqlite3_prepare_v2(db_, "SELECT key, value FROM data ORDER BY key", -1, &stmt,
-                                            nullptr) != SQLITE_OK) {
-        return result;
-    }
-    while (sqlite3_step(stmt) == SQLITE_ROW) {
-        result.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0)),
-                            reinterpret_cast<const char*>(sqlite3_column_text(stmt, 1)));
+    if (ensureOpen()) sqlite3_prepare_v2(db_, "SELECT key, value FROM data", -1, &stmt, nullptr);
+    std::map<std::string, std::string> values;
+    while (stmt && sqlite3_step(stmt) == SQLITE_ROW) {
+        values[reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0))] =
+            reinterpret_cast<const char*>(sqlite3_column_text(stmt, 1));
     }
     sqlite3_finalize(stmt);
-    return result;
+    for (const auto& held : pending_) values[held.first] = held.second;
+    return {values.begin(), values.end()};
 }
 
 }  // namespace engine

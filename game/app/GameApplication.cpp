@@ -5,6 +5,7 @@
 #include "engine/base/Director.h"
 #include "engine/base/View.h"
 #include "engine/media/AudioEngine.h"
+#include "engine/platform/FileUtils.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/WallClock.h"
 #include "game/app/HelloWorld.h"
@@ -16,6 +17,7 @@
 #include "game/social/TBFacebookListener.h"
 #include "game/social/TBPlayListener.h"
 #include "game/social/TBShareListener.h"
+#include "game/ui/StorageNotice.h"
 #include "plugins/Plugins.h"
 #include "plugins/ads/AdMobPlugin.h"
 #include "plugins/ads/AdsPlugin.h"
@@ -67,6 +69,9 @@ void GameApplication::initPlugins() {
 }
 
 bool GameApplication::applicationDidFinishLaunching() {
+    // What a killed run left half written goes before anything is read.
+    (void)engine::FileUtils::getInstance()->removeLeftoverTemporaries();
+    StorageNotice::install();
     initPlugins();
     Director* director = Director::getInstance();
     if (!director->getView()) director->setView(engine::View::create(kViewName));

@@ -65,6 +65,9 @@ public:
     rapidjson::Document levelParams;
     std::array<int, 15> levelQuestionCount{};
     bool isPlaying = false;
+    // A round has ended (isPlaying is clear) but its result is not paid and
+    // shown yet; cleared once it is.
+    bool isResultPending = false;
     int64_t lastTimePlaying = 0;
     int32_t rewardState = 0;
     int64_t deltaTime = 0;

@@ -9,6 +9,7 @@
 #include "engine/platform/Log.h"
 #include "engine/platform/Random.h"
 #include "engine/platform/UserDefault.h"
+#include "game/data/Payout.h"
 #include "game/data/BankParams.h"
 #include "game/data/Question.h"
 #include "game/data/SubjectTable.h"
@@ -153,7 +154,5 @@ void DataSubjectManager::loadQuestionFromSubject(const char* table, std::vector<
 
 void DataSubjectManager::updatePointOfSubject(int delta) {
     if (idSubject < 0 || idSubject >= SubjectTable::kCount) return;
-    pointOfSubject[idSubject] += delta;
-    engine::UserDefault::getInstance()->setIntegerForKey(SubjectTable::kEntries[idSubject].name,
-                                                         pointOfSubject[idSubject]);
+    pointOfSubject[idSubject] = Payout::add(SubjectTable::kEntries[idSubject].name, delta);
 }

@@ -333,8 +333,9 @@ void Promoly::onRequestDownloadImagePromoly(engine::HttpClient*, engine::HttpRes
     const std::string tag = response->getHttpRequest()->getTag();
     FileUtils* files = FileUtils::getInstance();
     const std::string target = files->getWritablePath() + tag;
-    // Hidden and named apart from every picture name, which never starts with '.'.
-    const std::string partial = files->getWritablePath() + "." + tag;
+    // Named apart from every picture name, and found by the next launch if a
+    // kill leaves it half written.
+    const std::string partial = FileUtils::temporaryPathFor(target);
     if (!image || !image->saveToFile(partial, false) || !files->renameFile(partial, target)) {
         Log::print("picture %s not saved", tag.c_str());
         // Whatever was written of it goes; there may be nothing to remove.

@@ -17,12 +17,12 @@
 #include "engine/media/Sprite.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Random.h"
-#include "engine/platform/UserDefault.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "game/app/HelloWorld.h"
 #include "game/bridge/MakerLinks.h"
 #include "game/data/DataGameManager.h"
+#include "game/data/Payout.h"
 #include "game/data/RewardState.h"
 #include "game/data/StoreKeys.h"
 #include "game/promo/AdPlacements.h"
@@ -461,6 +461,8 @@ void MainGame::tickQuestion() {
 
 void MainGame::tickRoundOver() {
     state = kWaiting;
+    // Over but not yet paid: a notification opened now must not replace it.
+    DataGameManager::getInstance()->isResultPending = true;
     if (isStopped) {
         finishRound();
     } else {
@@ -485,6 +487,7 @@ void MainGame::finishRound() {
     if (isResultShown) return;
     isResultShown = true;
     showDialogFinGame();
+    DataGameManager::getInstance()->isResultPending = false;
 }
 
 bool MainGame::canStop() const {
@@ -580,15 +583,10 @@ std::string MainGame::resultText() const {
 
 void MainGame::showDialogFinGame() {
     if (isStopped) moneyWon = PrizeLadder::prize(questionNumber - 1);
-    engine::UserDefault* store = engine::UserDefault::getInstance();
-    const int money = store->getIntegerForKey(StoreKeys::kScore, 0);
-    store->setIntegerForKey(StoreKeys::kScore, money + moneyWon);
-    if (moneyWon > 0) {
-        store->setIntegerForKey(StoreKeys::kFinishedRounds,
-                                store->getIntegerForKey(StoreKeys::kFinishedRounds, 0) + 1);
-    }
-    plugins::Plugins::gameServices().submitScore(Leaderboard::kName, money + moneyWon);
-    store->saveSnapshot();
+    const int total = Payout::add(StoreKeys::kScore, moneyWon);
+    if (moneyWon > 0) Payout::add(StoreKeys::kFinishedRounds, 1);
+    plugins::Plugins::gameServices().submitScore(Leaderboard::kName, total);
+    Payout::settle();
     resultDialog->setContentText(resultText());
     resultDialog->show();
     RoundSounds::play(RoundSounds::kClaps);

@@ -20,6 +20,10 @@ void TBOneSignalListner::onNotificationOpened(const std::string& json) {
         engine::Log::print("notification opened during a round; ignored");
         return;
     }
+    if (data->isResultPending) {
+        engine::Log::print("notification opened before the round's result was paid; ignored");
+        return;
+    }
     if (!payload->startsQuestionRound()) return;
     // The pushed round opens with the notification's questions, whatever an
     // earlier round left in the slots.

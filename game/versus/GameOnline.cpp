@@ -16,10 +16,10 @@
 #include "engine/media/AudioEngine.h"
 #include "engine/media/Sprite.h"
 #include "engine/platform/Log.h"
-#include "engine/platform/UserDefault.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "game/data/DataGameManager.h"
+#include "game/data/Payout.h"
 #include "game/data/StoreKeys.h"
 #include "game/round/RoundSounds.h"
 #include "game/social/Leaderboard.h"
@@ -353,19 +353,17 @@ void GameOnline::showDialogFinGame() {
     } else {
         result = lifeA > lifeB ? kWon : (lifeA == lifeB ? kDraw : kLost);
     }
-    engine::UserDefault* store = engine::UserDefault::getInstance();
-    const int money = store->getIntegerForKey(StoreKeys::kScore, 0);
     RoundSounds::play(RoundSounds::kClaps);
     if (result == kDraw) {
         resultDialog->setContentText("It's deuce for all. Goodluck to you.");
     } else {
         const bool won = result == kWon;
-        const int total = won ? money + amount : std::max(0, money - amount);
+        const int total = Payout::add(StoreKeys::kScore, won ? amount : -static_cast<long long>(amount));
         resultDialog->setContentText(won ? MoneyText::fill("Congratulation! You win, and  get %s $.", amount)
                                          : MoneyText::fill("Game Over. You lost %s $ for betting.", amount));
-        store->setIntegerForKey(StoreKeys::kScore, total);
         if (won) engine::Log::print("scoregameonline %d", total);
         plugins::Plugins::gameServices().submitScore(Leaderboard::kName, total);
+        Payout::settle();
     }
     resultDialog->show();
 }

@@ -21,6 +21,7 @@
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/RefPtr.h"
 #include "tests/support/FixtureBanks.h"
+#include "tests/support/FullFolder.h"
 
 namespace fs = std::filesystem;
 
@@ -845,6 +846,77 @@ TEST_F(HostTest, ANotificationStartsThePushedRoundWhichPlaysItsLinkedQuestionsTo
                              "pushed-result.png", "pushed-menu.png"}) {
         SCOPED_TRACE(name);
         EXPECT_NE(picture(name).get(), nullptr);
+    }
+}
+
+// Fifteen right answers from the menu; the script goes on in the two seconds
+// between the last answer's reveal and the result.
+std::string winFifteen() {
+    std::string script = "wait 0.3\ntap 360 660\nwait 3\n";
+    for (int question = 1; question < 15; ++question) script += "tap 360 460\nwait 6\n";
+    return script + "tap 360 460\nwait 2.5\n";
+}
+
+TEST_F(HostTest, ANotificationOpenedBetweenTheLastAnswerAndTheResultLeavesTheWinPaid) {
+    std::ofstream(work_ / "pushed.json") << readFile(QM_SOURCE_DIR "/tests/fixtures/scripts/pushed-round.json");
+    const std::string assets = "--seed 7 --ads banner --assets '" + assetsWhereAWins(work_) + "'";
+    const HostRun run = host(assets, winFifteen() + "notify pushed.json\nwait 3\ndump-store\ndump-scene\n");
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_NE(run.err.find("notification opened before the round's result was paid; ignored"), std::string::npos)
+        << run.err;
+    EXPECT_NE(run.out.find("\nscore=150000\n"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("\"Excellent! You've got 150,000 $.\""), std::string::npos) << run.out;
+    EXPECT_EQ(run.out.find(" GameNoti "), std::string::npos) << run.out;
+}
+
+// The data folder fills up between two launches: the menu still shows the
+// stored money, the player is told once, the win is held and written once
+// space returns (here while the app is in the background).
+TEST_F(HostTest, AFullDataFolderShowsTheMoneyTellsThePlayerOnceAndPaysTheWinOnceSpaceReturns) {
+    testsupport::FullFolder folder((work_ / "data").string());
+    if (!folder.usable()) GTEST_SKIP() << "no tmpfs can be mounted and root ignores read-only files";
+    const std::string assets = "--seed 7 --ads rewarded,banner --assets '" + assetsWhereAWins(work_) + "'";
+    HostRun run = host(assets, kWinTwoHundred);
+    ASSERT_EQ(run.status, 0) << run.err;
+    ASSERT_NE(run.out.find("\nscore=200\n"), std::string::npos) << run.out;
+    folder.fill((work_ / "data/UserDefault.sqlite").string());
+
+    const std::string shots = work_.string();
+    std::ofstream(work_ / "script.txt") << "wait 0.5\nshot " + shots + "/full-menu.png\ndump-scene\ntap-text OK\n" +
+                                               kWinTwoHundred + "shot " + shots +
+                                               "/full-result.png\ntap-text OK\nwait 1\nbackground 2\n";
+    const std::string command = "cd '" + work_.string() + "' && '" QM_HOST_BINARY
+                                "' --headless --data data --script script.txt " +
+                                assets + " 2>err.txt";
+    FILE* out = popen(command.c_str(), "r");
+    ASSERT_NE(out, nullptr);
+    std::string listed;
+    char line[4096];
+    while (std::fgets(line, sizeof line, out)) {
+        listed += line;
+        // The win is held in memory; now the space comes back.
+        if (std::string(line) == "score=400\n") folder.release();
+    }
+    const int status = pclose(out);
+    const std::string errors = readFile(work_ / "err.txt");
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << errors;
+    EXPECT_NE(listed.find("\"MONEY: 200\""), std::string::npos) << listed;
+    EXPECT_NE(listed.find("\nscore=400\n"), std::string::npos) << listed;
+    size_t told = 0;
+    for (size_t at = errors.find("the player is told"); at != std::string::npos;
+         at = errors.find("the player is told", at + 1))
+        ++told;
+    EXPECT_EQ(told, 1u) << errors;
+    EXPECT_NE(errors.find("UserDefault: cannot store"), std::string::npos) << errors;
+
+    run = host(assets, "dump-store\n");
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_NE(run.out.find("\nscore=400\n"), std::string::npos) << run.out;
+    for (const char* shot : {"full-menu.png", "full-result.png"}) {
+        EXPECT_NE(engine::Image::createWithImageData(
+                      engine::FileUtils::getInstance()->getDataFromFile((work_ / shot).string())),
+                  nullptr)
+            << shot;
     }
 }
 

@@ -13,9 +13,12 @@
 #include <string>
 
 #include "engine/platform/FileUtils.h"
+#include "engine/platform/Log.h"
 #include "engine/platform/Random.h"
+#include "engine/platform/StorageWatch.h"
 #include "engine/platform/UserDefault.h"
 #include "tests/support/EngineTest.h"
+#include "tests/support/FullFolder.h"
 
 using engine::Random;
 using engine::UserDefault;
@@ -136,6 +139,28 @@ public:
         ASSERT_TRUE(WIFEXITED(status));
     }
 
+    // "score" as a file holds it, read past the store: -1 when the file
+    // cannot be read or holds no score.
+    static int scoreIn(const std::string& path) {
+        sqlite3* db = nullptr;
+        sqlite3_stmt* stmt = nullptr;
+        int score = -1;
+        if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK &&
+            sqlite3_prepare_v2(db, "SELECT value FROM data WHERE key = 'score'", -1, &stmt, nullptr) ==
+                SQLITE_OK &&
+            sqlite3_step(stmt) == SQLITE_ROW)
+            score = sqlite3_column_int(stmt, 0);
+        sqlite3_finalize(stmt);
+        sqlite3_close(db);
+        return score;
+    }
+    static void dropTable(const std::string& path) {
+        sqlite3* db = nullptr;
+        ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
+        ASSERT_EQ(sqlite3_exec(db, "DROP TABLE data", nullptr, nullptr, nullptr), SQLITE_OK);
+        sqlite3_close(db);
+    }
+
     // A store holding "score" and enough other values to span several pages.
     void fillStore(int score) {
         UserDefault* defaults = UserDefault::getInstance();
@@ -248,6 +273,198 @@ TEST_F(DamagedStoreTest, ALockedStoreIsLeftAloneAndFailedWritesAreLoggedWithTheR
     sqlite3_close(other);
     EXPECT_EQ(UserDefault::getInstance()->getIntegerForKey("score", 0), 10);
     EXPECT_TRUE(keptAside().empty());
+}
+
+// What a store or a snapshot file can be found as at launch.
+enum class FileState { kGood, kEmpty, kMissing, kNoTable, kGarbage, kHalf };
+
+const char* nameOf(FileState state) {
+    static const char* const names[] = {"good", "0 bytes", "missing", "no table", "garbage", "half"};
+    return names[static_cast<int>(state)];
+}
+
+void putInState(const std::string& path, FileState state) {
+    switch (state) {
+        case FileState::kGood:
+            break;
+        case FileState::kEmpty:
+            fs::resize_file(path, 0);
+            break;
+        case FileState::kMissing:
+            fs::remove(path);
+            break;
+        case FileState::kNoTable:
+            DamagedStoreTest::dropTable(path);
+            break;
+        case FileState::kGarbage:
+            DamagedStoreTest::overwrite(path, std::string(8192, '\x5a'));
+            break;
+        case FileState::kHalf:
+            DamagedStoreTest::cutInHalf(path);
+            break;
+    }
+}
+
+// Every store state against every snapshot state: the store holds 300, its
+// snapshot 200. A good store is read as it is; any other store is replaced by
+// a good snapshot; only with neither does the store start empty. A snapshot
+// that holds data is never overwritten by a store that holds less.
+TEST_F(DamagedStoreTest, EveryStoreStateAgainstEverySnapshotState) {
+    const FileState states[] = {FileState::kGood,    FileState::kEmpty,   FileState::kMissing,
+                                FileState::kNoTable, FileState::kGarbage, FileState::kHalf};
+    for (FileState storeState : states) {
+        for (FileState snapshotState : states) {
+            SCOPED_TRACE(std::string("store ") + nameOf(storeState) + ", snapshot " + nameOf(snapshotState));
+            UserDefault::destroyInstance();
+            for (const auto& entry : fs::directory_iterator(dataDir())) fs::remove_all(entry.path());
+            fillStore(200);
+            UserDefault::getInstance()->suspend();
+            const std::string older = dataDir() + "older";
+            fs::copy_file(snapshot(), older);
+            UserDefault::getInstance()->setIntegerForKey("score", 300);
+            UserDefault::destroyInstance();
+            fs::rename(older, snapshot());
+            fs::remove(dataDir() + "UserDefault.sqlite.snapshot.previous");
+            putInState(store(), storeState);
+            putInState(snapshot(), snapshotState);
+            engine::Log::startCapture();  // this case's lines only
+
+            const bool storeGood = storeState == FileState::kGood;
+            const bool snapshotGood = snapshotState == FileState::kGood;
+            const bool corrupt = storeState == FileState::kGarbage || storeState == FileState::kHalf;
+            const int expected = storeGood ? 300 : (snapshotGood ? 200 : 0);
+            EXPECT_EQ(UserDefault::getInstance()->getIntegerForKey("score", 0), expected);
+            const bool keptExpected =
+                !storeGood && storeState != FileState::kMissing && (snapshotGood || corrupt);
+            EXPECT_EQ(keptAside().size(), keptExpected ? 1u : 0u);
+            EXPECT_EQ(logged("restored from its last good copy"), !storeGood && snapshotGood);
+            // A payout refreshes the snapshot: what it held is never lost.
+            UserDefault::getInstance()->saveSnapshot();
+            if (snapshotGood) {
+                EXPECT_EQ(scoreIn(snapshot()), expected);
+            }
+            UserDefault::destroyInstance();
+            EXPECT_EQ(UserDefault::getInstance()->getIntegerForKey("score", 0), expected);
+        }
+    }
+}
+
+TEST_F(DamagedStoreTest, TheSnapshotBeforeTheNewestRestoresWhenTheNewestIsDamaged) {
+    inKilledProcess([](UserDefault* defaults) {
+        defaults->setIntegerForKey("score", 200);
+        defaults->saveSnapshot();
+        defaults->setIntegerForKey("score", 400);
+        defaults->saveSnapshot();
+    });
+    EXPECT_EQ(scoreIn(snapshot()), 400);
+    EXPECT_EQ(scoreIn(snapshot() + ".previous"), 200);
+    // A bad write of the newest copy and a damaged store: the one before serves.
+    overwrite(snapshot(), "garbage garbage garbage");
+    overwrite(store(), std::string(8192, '\x5a'));
+    fs::remove(store() + "-wal");
+    EXPECT_EQ(UserDefault::getInstance()->getIntegerForKey("score", 0), 200);
+    EXPECT_TRUE(logged("UserDefault: the last good copy " + snapshot() + " is damaged too; it is kept as"));
+}
+
+// A child opens the store in exclusive locking mode and holds it while the
+// store opens here: the store reads nothing and leaves the file alone.
+TEST_F(DamagedStoreTest, AStoreLockedByAnotherProcessAtOpenIsLeftAlone) {
+    fillStore(10);
+    UserDefault::destroyInstance();
+    int locked[2];
+    int done[2];
+    ASSERT_EQ(pipe(locked), 0);
+    ASSERT_EQ(pipe(done), 0);
+    pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        sqlite3* other = nullptr;
+        sqlite3_open(store().c_str(), &other);
+        sqlite3_exec(other, "PRAGMA locking_mode=EXCLUSIVE; SELECT count(*) FROM data;", nullptr, nullptr,
+                     nullptr);
+        char byte = 1;
+        if (write(locked[1], &byte, 1) != 1 || read(done[0], &byte, 1) < 0) _exit(1);
+        _exit(0);
+    }
+    char byte = 0;
+    ASSERT_EQ(read(locked[0], &byte, 1), 1);
+    EXPECT_EQ(UserDefault::getInstance()->getIntegerForKey("score", -1), -1);
+    EXPECT_TRUE(logged("database is locked"));
+    EXPECT_TRUE(keptAside().empty());
+    EXPECT_TRUE(fs::exists(store()));
+    ASSERT_EQ(write(done[1], &byte, 1), 1);
+    int status = 0;
+    waitpid(child, &status, 0);
+    for (int fd : {locked[0], locked[1], done[0], done[1]}) close(fd);
+    // Once the lock is gone the next open reads the store as it was.
+    UserDefault::getInstance()->suspend();
+    EXPECT_EQ(UserDefault::getInstance()->getIntegerForKey("score", -1), 10);
+}
+
+// The store's file is damaged on disk while the store is open; another
+// writer's commit makes the store read its pages from the file again.
+TEST_F(DamagedStoreTest, AStoreDamagedWhileOpenNeverReplacesTheLastGoodSnapshot) {
+    fillStore(200);
+    UserDefault::getInstance()->suspend();
+    ASSERT_EQ(scoreIn(snapshot()), 200);
+    ASSERT_EQ(UserDefault::getInstance()->getIntegerForKey("score", 0), 200);
+    {
+        std::fstream file(store(), std::ios::binary | std::ios::in | std::ios::out);
+        file.seekp(4096);
+        file << std::string(static_cast<size_t>(fs::file_size(store())) - 4096, '\x5a');
+    }
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(store().c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "CREATE TABLE other(x)", nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(other);
+    UserDefault::getInstance()->saveSnapshot();
+    EXPECT_TRUE(logged("fails its quick check; the last good copy is kept"));
+    EXPECT_EQ(scoreIn(snapshot()), 200);
+}
+
+// The data folder fills up (or turns read-only) between two launches.
+TEST_F(DamagedStoreTest, WritesTheStorageRefusesAreHeldReadBackAndWrittenOnceItAllows) {
+    testsupport::FullFolder folder(dataDir() + "full");
+    if (!folder.usable()) GTEST_SKIP() << "no tmpfs can be mounted and root ignores read-only files";
+    engine::FileUtils::getInstance()->setWritablePath(dataDir() + "full");
+    UserDefault::destroyInstance();
+    fillStore(100);
+    UserDefault::destroyInstance();
+    std::vector<std::string> refusals;
+    engine::StorageWatch::setHandler([&](const std::string& what) { refusals.push_back(what); });
+    folder.fill(UserDefault::getInstance()->getFilePath());
+
+    UserDefault* defaults = UserDefault::getInstance();
+    EXPECT_EQ(defaults->getIntegerForKey("score", 0), 100);
+    defaults->setIntegerForKey("score", 150100);
+    EXPECT_FALSE(refusals.empty());
+    EXPECT_TRUE(logged("UserDefault: cannot store score: "));
+    EXPECT_TRUE(defaults->hasUnsavedValues());
+    EXPECT_EQ(defaults->getIntegerForKey("score", 0), 150100);
+    defaults->saveSnapshot();
+    EXPECT_TRUE(defaults->hasUnsavedValues());
+
+    folder.release();
+    defaults->saveSnapshot();
+    EXPECT_FALSE(defaults->hasUnsavedValues());
+    engine::StorageWatch::setHandler(nullptr);
+    UserDefault::destroyInstance();
+    EXPECT_EQ(UserDefault::getInstance()->getIntegerForKey("score", 0), 150100);
+    EXPECT_EQ(scoreIn(UserDefault::getInstance()->getSnapshotPath()), 150100);
+    UserDefault::destroyInstance();
+    engine::FileUtils::getInstance()->setWritablePath(dataDir());
+}
+
+TEST_F(DamagedStoreTest, TemporaryFilesOfAnEndedRunAreRemovedAndThoseOfARunningOneKept) {
+    const std::string mine = engine::FileUtils::temporaryPathFor(dataDir() + "leaderboard.json");
+    const std::string ended = dataDir() + ".qmtmp-999999999-leaderboard.json";
+    const std::string other = dataDir() + ".qmtmp-notapid-x";
+    for (const std::string& path : {mine, ended, other}) overwrite(path, "partial");
+    EXPECT_EQ(engine::FileUtils::getInstance()->removeLeftoverTemporaries(), 1);
+    EXPECT_TRUE(fs::exists(mine));
+    EXPECT_FALSE(fs::exists(ended));
+    EXPECT_TRUE(fs::exists(other));
+    EXPECT_EQ(fs::path(mine).filename().string().rfind(".qmtmp-", 0), 0u);
 }
 
 using RandomTest = testsupport::EngineTest;

@@ -13,11 +13,17 @@ payout. After every kill:
   stored but not yet listed), never less and never anything else;
 - no store was found damaged and moved aside.
 
+Then the harness damages the store before each launch (garbage, cut in half,
+0 bytes, deleted, or its table dropped) and kills the launch at a random moment
+of its start-up, where the store is restored from its snapshot. The launch
+after each such kill must list the last acknowledged money, and no temporary
+file of a killed launch may outlive the next one.
+
 The level bank is replaced by one whose right answers are all A, so every
 round pays exactly 200 whatever the shipped content is.
 
   tools/killharness/kill_harness.py --host build/host/quorro-mindrung \\
-      --assets build/assets --kills 1000
+      --assets build/assets --kills 1000 --restore-kills 1000
 """
 
 import argparse
@@ -136,15 +142,93 @@ def check_file(data, name, scratch):
         db.close()
 
 
+DAMAGES = ("garbage", "half", "empty", "missing", "no table")
+
+
+def damage(store, kind):
+    """Damages the store the way a phone can find it."""
+    if kind == "garbage":
+        with open(store, "r+b") as out:
+            out.write(b"Z" * 8192)
+    elif kind == "half":
+        os.truncate(store, os.path.getsize(store) // 2)
+    elif kind == "empty":
+        os.truncate(store, 0)
+    elif kind == "missing":
+        os.remove(store)
+    else:
+        db = sqlite3.connect(store)
+        db.execute("DROP TABLE data")
+        db.commit()
+        db.close()
+
+
+def listed_money(out):
+    for line in out.decode("utf-8", "replace").splitlines():
+        if line.startswith("score="):
+            return int(line[len("score="):])
+    return 0
+
+
+def restore_phase(args, rng, command, data):
+    """Kills launches while they restore a damaged store; returns (kills, failures)."""
+    store = os.path.join(data, "UserDefault.sqlite")
+    list_script = os.path.join(os.path.dirname(data), "list.txt")
+    with open(list_script, "w") as out:
+        out.write("dump-store\n")
+    listing = command[:-1] + [list_script]
+    env = dict(os.environ, SDL_AUDIODRIVER="dummy")
+    # A launch that ends by itself leaves the store and its snapshot alike;
+    # its money is what every later launch must find.
+    started = time.monotonic()
+    first = subprocess.run(listing, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, env=env, timeout=120)
+    window = time.monotonic() - started
+    acknowledged = listed_money(first.stdout)
+    failures = []
+    kills = 0
+    attempt = 0
+    while kills < args.restore_kills and attempt < 3 * args.restore_kills:
+        attempt += 1
+        for name in os.listdir(data):
+            if ".damaged-" in name:
+                os.remove(os.path.join(data, name))
+        kind = rng.choice(DAMAGES)
+        damage(store, kind)
+        for suffix in ("-wal", "-shm"):
+            if os.path.exists(store + suffix):
+                os.remove(store + suffix)
+        launch = subprocess.Popen(listing, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, env=env)
+        try:
+            launch.wait(timeout=rng.uniform(0, window))
+        except subprocess.TimeoutExpired:
+            launch.kill()
+        if launch.wait() == -signal.SIGKILL:
+            kills += 1
+        after = subprocess.run(listing, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, env=env, timeout=120)
+        money = listed_money(after.stdout)
+        if after.returncode != 0 or money != acknowledged:
+            failures.append(f"restore {attempt} ({kind}): money {money}, last acknowledged {acknowledged}")
+        left = [name for name in os.listdir(data) if name.startswith(".qmtmp-")]
+        if left:
+            failures.append(f"restore {attempt} ({kind}): temporary files left: {left}")
+        if len(failures) > 20:
+            break
+    return kills, attempt, acknowledged, failures
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     parser.add_argument("--host", required=True)
     parser.add_argument("--assets", required=True, help="the built assets folder")
     parser.add_argument("--kills", type=int, default=1000)
+    parser.add_argument("--restore-kills", type=int, default=None,
+                        help="kills during a restore of a damaged store (default: --kills)")
     parser.add_argument("--seed", type=int, default=None, help="seed of the kill moments")
     parser.add_argument("--keep", action="store_true", help="keep the work folder")
     args = parser.parse_args()
 
+    if args.restore_kills is None:
+        args.restore_kills = args.kills
     rng = random.Random(args.seed)
     work = tempfile.mkdtemp(prefix="qm-kill-")
     data = os.path.join(work, "data")
@@ -212,12 +296,17 @@ def main():
         if len(failures) > 20:
             break
 
+    restore_kills, restore_launches, settled, restore_failures = restore_phase(args, rng, command, data)
+    if settled not in (acknowledged, acknowledged + PAYOUT):
+        failures.append(f"money {settled} after the last kill, last acknowledged {acknowledged}")
+    failures += restore_failures
+
     elapsed = time.monotonic() - started
     if payouts == 0 and acknowledged == calibration.acks[-1][1]:
         failures.append("no round paid out after the calibration run")
     print(f"kill harness: {kills} kills in {attempt} launches, {payouts} payouts acknowledged, "
           f"money {acknowledged}, {len(stopped)} scripts stopped early, {elapsed:.0f} s; "
-          f"{len(failures)} failures")
+          f"{restore_kills} kills in {restore_launches} restores of a damaged store; {len(failures)} failures")
     for failure in failures:
         print("  " + failure)
     if args.keep:
