@@ -39,14 +39,14 @@ CONTESTED_AREAS = {
     "UA": (576_600, "without Crimea, which Russia holds"),
 }
 # Ratio bands of an option's area to the named country's, nearest (hardest) first.
-BANDS = (1.1, 1.3, 1.8, 3.0)
+BANDS = (1.1, 1.2, 1.4, 2.0, 3.0)
 # The band an option set is drawn from, nearest twice as often: near options make the hard questions.
-BAND_CHOICE = (0, 0, 1, 2, 3)
-# Levels added for how near the nearest option stands to the named country (far .. near).
-CLOSENESS_LEVELS = (0, 2, 4, 7)
+BAND_CHOICE = (0, 0, 1, 2, 3, 4)
+# Levels added for how near the nearest option stands to the mark, by band (near .. far).
+CLOSENESS_LEVELS = (8, 5, 3, 1, 0)
 # How much the countries' fame counts, by the band of the nearest option (near .. far): where every
 # option stands three times or more from the mark, knowing roughly how big they are is enough.
-TIER_WEIGHTS = (2, 2, 1.5, 1)
+TIER_WEIGHTS = (2, 2, 2, 1.5, 1)
 
 
 def _square_km(text):
@@ -81,7 +81,7 @@ def _ratio(one, two):
 
 
 def _band(ratio):
-    """0 (nearest) .. 3 (farthest) for a ratio of at least 1.1."""
+    """0 (nearest) .. 4 (farthest) for a ratio of at least 1.1."""
     return max(i for i, low in enumerate(BANDS) if ratio >= low)
 
 
@@ -116,9 +116,10 @@ def area_questions(countries, areas, rng, larger, factor, text, template):
                       f"{CJ}; {FB}", template, f"{template} of {code}")
         if record:
             chosen = [right[0]] + [o for o in wrong if o.name in record.wrong]
-            nearest = min(_band(ratio(chosen[0])), min(_band(reverse(o)) for o in chosen[1:]))
+            # a player confirms the right option or rules out all three wrong ones, whichever is easier
+            nearest = max(_band(ratio(chosen[0])), min(_band(reverse(o)) for o in chosen[1:]))
             tiers = sum(o.tier for o in chosen + [named]) / (len(chosen) + 1)
-            record.level = clamp_level(3 + TIER_WEIGHTS[nearest] * tiers + CLOSENESS_LEVELS[3 - nearest])
+            record.level = clamp_level(3 + TIER_WEIGHTS[nearest] * tiers + CLOSENESS_LEVELS[nearest])
         out.append(record)
     return out
 

@@ -5,6 +5,7 @@ capital of the same state or province.
 """
 
 from . import bsdquiz
+from .difficulty import RULED_OUT, ruled_out_level
 from .questions import clamp_level, make, new_rng, spelled_inside
 from .wordnet import WordNet
 
@@ -32,8 +33,6 @@ KNOWN = {
         "Nova Scotia": 10, "Ontario": 4, "Prince Edward Island": 13, "Quebec": 1, "Saskatchewan": 12,
     },
 }
-# A wrong option at this level or below is one a player knows belongs elsewhere and can rule out.
-RULED_OUT = 6
 # Asking the place of a named capital is a little harder than the capital of a named place.
 REVERSE = 1
 
@@ -52,16 +51,6 @@ def _agreed(wordnet, rows, place_kind):
     return found
 
 
-def measured_level(fame, wrong_fames):
-    """The capital's fame, less one level for each wrong option better known than the answer that a
-    player can rule out (the guess grows easier); with all three ruled out the question is as hard as
-    the hardest of them, which the player must know to rule it out."""
-    ruled_out = [f for f in wrong_fames if f <= RULED_OUT and f < fame]
-    if len(ruled_out) == len(wrong_fames):
-        return min(fame, max(ruled_out))
-    return fame - len(ruled_out)
-
-
 def _options(rng, place, kind, places):
     """The other places of the same kind, in one of two seeded orders: any order, or those a player
     cannot rule out first (so that one template spreads over levels; the level measures the draw)."""
@@ -76,7 +65,7 @@ def _record(rng, text, right, options, fame, template, fact, field):
     record = make(rng, text, right, [o[field] for o in options], fame, "geography", SOURCES, template, fact)
     if record:
         kind_fame = {o[field]: o[2] for o in options}
-        record.level = clamp_level(measured_level(fame, [kind_fame[w] for w in record.wrong]))
+        record.level = clamp_level(ruled_out_level(fame, [kind_fame[w] for w in record.wrong]))
     return record
 
 
