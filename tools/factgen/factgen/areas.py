@@ -92,7 +92,11 @@ KINDS = ((True, 1, "Which of these countries is larger than {} by area?", "area-
          (False, 2, "Which of these countries has less than half the area of {}?", "area-half"))
 
 
-def area_questions(countries, areas, rng, larger, factor, text, template):
+def area_questions(countries, areas, rng, asked, larger, factor, text, template):
+    """One question a named country and kind. `asked` holds the pairs of countries compared so far:
+    no two questions compare the same two countries ("smaller than Argentina: Algeria" is "larger
+    than Algeria: Argentina" asked the other way round; "twice Australia: Russia" gives away "larger
+    than Australia: Russia")."""
     by_code = {c.code: c for c in countries if c.code in areas}
     out = []
     for code, named in sorted(by_code.items()):
@@ -105,7 +109,8 @@ def area_questions(countries, areas, rng, larger, factor, text, template):
         def reverse(other):
             """How far the option stands on the wrong side of the mark."""
             return _ratio(mark, areas[other.code]) if larger else _ratio(areas[other.code], mark)
-        right = [o for o in by_code.values() if o.code != code and ratio(o) >= AGREE]
+        right = [o for o in by_code.values()
+                 if o.code != code and ratio(o) >= AGREE and frozenset((code, o.code)) not in asked]
         wrong = [o for o in by_code.values() if o.code != code and reverse(o) >= AGREE]
         if not right or len(wrong) < 3:
             continue
@@ -115,6 +120,7 @@ def area_questions(countries, areas, rng, larger, factor, text, template):
         record = make(rng, text.format(named.in_text), right[0].name, [o.name for o in wrong], 1, "geography",
                       f"{CJ}; {FB}", template, f"{template} of {code}")
         if record:
+            asked.add(frozenset((code, right[0].code)))
             chosen = [right[0]] + [o for o in wrong if o.name in record.wrong]
             # a player confirms the right option or rules out all three wrong ones, whichever is easier
             nearest = max(_band(ratio(chosen[0])), min(_band(reverse(o)) for o in chosen[1:]))
@@ -128,5 +134,6 @@ def generate():
     rng = new_rng("areas")
     countries = load_countries()
     areas = agreed_areas(countries)
-    records = [r for kind in KINDS for r in area_questions(countries, areas, rng, *kind)]
+    asked = set()
+    records = [r for kind in KINDS for r in area_questions(countries, areas, rng, asked, *kind)]
     return {"geography-areas": [q for q in records if q]}
