@@ -11,7 +11,7 @@ sys.path.insert(0, os.path.join(HERE, "..", "bank"))
 
 from factgen import areas, countries, elements, history, nature, regions  # noqa: E402
 from factgen.questions import new_rng, write_source  # noqa: E402
-from qmbank import checks, source  # noqa: E402
+from qmbank import checks, rules, samefact, source  # noqa: E402
 
 CONTENT = os.path.join(HERE, "..", "..", "content")
 OUT = os.path.join(CONTENT, "generated")
@@ -48,6 +48,13 @@ def one_wording(records, written):
     return [r for r in records if id(r) in chosen]
 
 
+def gives_its_answer_away(record):
+    """The bank builder's give-away rule ("young eagle", Eaglet), applied before a record is written."""
+    question = rules.Question(record.question, (record.right, *record.wrong), 0, record.level, record.category,
+                              record.sources, "", record.template, record.fact)
+    return samefact.give_away(samefact.Entry(question, {})) is not None
+
+
 def cap_templates(records, written):
     """Drops the last records of a template that would fill more than a quarter of a level table."""
     kept = list(records)
@@ -69,7 +76,7 @@ def main():
     groups = {}
     for generator in GENERATORS:
         groups.update(generator.generate())
-    everything = [r for records in groups.values() for r in records]
+    everything = [r for records in groups.values() for r in records if not gives_its_answer_away(r)]
     written = written_levels()
     kept = {id(r) for r in cap_templates(one_wording(everything, written), written)}
     totals = collections.Counter()

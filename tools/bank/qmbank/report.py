@@ -30,24 +30,18 @@ def _counts(questions):
 
 
 def _fact_lines(all_scopes):
-    """Same-fact pairs and leaks by scope; the builder refuses those between records it does not leave
-    to the generators, so the shipped banks show 0 there."""
-    def refused(scope):
-        return sum(1 for one, two, _ in scope.pairs() if not samefact.generated(one, two))
-
-    def left(scope):
-        return sum(1 for one, two, _ in scope.pairs() if samefact.generated(one, two))
-
+    """Same-fact pairs and leaks by scope. The builder refuses every pair, and every leak between records
+    it does not leave to the generators, so the shipped banks show 0 there."""
     def leaks(scope, generated):
         return [pair for pair in scope.leaks() if samefact.generated(*pair) == generated]
 
     level, categories = all_scopes[0], all_scopes[1:]
     return [
-        f"- same-fact pairs: {refused(level)} in the level bank, {sum(refused(s) for s in categories)} within "
-        f"category tables; {left(level) + sum(left(s) for s in categories)} between two generated records "
-        f"(two wordings of one fact, left to the generators)",
-        f"- questions stating another's fact: {sum(len(leaks(s, False)) for s in all_scopes)}, "
-        f"{sum(len(leaks(s, True)) for s in all_scopes)} between two generated records; texts naming another "
+        f"- same-fact pairs: {len(level.pairs())} in the level bank, "
+        f"{sum(len(s.pairs()) for s in categories)} within category tables",
+        f"- questions stating another's fact: {sum(len(leaks(s, False)) for s in all_scopes)}; between two "
+        f"generated records, whose templated wordings name each other's answers without giving them away "
+        f"(counted, not refused): {sum(len(leaks(s, True)) for s in all_scopes)}; texts naming another "
         f"question's answer (counted, not refused): {level.mentions()} in the level bank, "
         f"{sum(s.mentions() for s in categories)} within category tables",
     ]

@@ -248,7 +248,8 @@ def _prefix(one, two):
 
 
 def generated(*entries):
-    """True when every entry comes from a generator template: the generators' own checks judge those."""
+    """True when every entry comes from a generator template: a leak between those is left to the
+    generators, whose templated wordings name each other's answers without giving them away."""
     return all(e.question.template for e in entries)
 
 
@@ -264,14 +265,14 @@ def _error(entry, message):
 
 
 def errors(all_scopes):
-    """A SourceError for every repeated fact, every leak and every give-away."""
+    """A SourceError for every repeated fact, every leak outside the generators' own and every give-away."""
     found = []
     for scope in all_scopes:
         found += [_error(later, f"same fact as {earlier.question.where} in {scope.name} ({why})")
-                  for earlier, later, why in scope.pairs() if not generated(earlier, later)]
+                  for earlier, later, why in scope.pairs()]
         found += [_error(stating, f"states the answer of {stated.question.where} in {scope.name} "
                                   f"('{stated.question.answers[stated.question.right]}')")
                   for stating, stated in scope.leaks() if not generated(stating, stated)]
     found += [_error(entry, f"the question's word '{word}' gives its answer away at level {entry.question.level}")
-              for entry in all_scopes[0].entries if not generated(entry) for word in [give_away(entry)] if word]
+              for entry in all_scopes[0].entries for word in [give_away(entry)] if word]
     return found

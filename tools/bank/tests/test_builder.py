@@ -233,7 +233,7 @@ class SameFact(unittest.TestCase):
                 for table in tables:
                     self.assertIn(f"in {table}", stderr)
 
-    def test_two_wordings_of_a_generated_fact_are_left_to_the_generators(self):
+    def test_two_wordings_of_a_generated_fact_are_refused_too(self):
         with tempfile.TemporaryDirectory() as root:
             result = run_builder(write_content(root, {"generated/capitals.txt": "\n".join([
                 question(1, "What is the capital of Peru?", "Lima", ["Quito", "La Paz", "Bogota"], L="2",
@@ -241,9 +241,9 @@ class SameFact(unittest.TestCase):
                 question(2, "Lima is the capital of which country?", "Peru", ["Chile", "Ecuador", "Bolivia"], L="5",
                          F="capital of PE", T="capital-is", K=None)]),
                 "written/other.txt": fillers(4, 100, L="2") + "\n" + fillers(4, 110, L="5")}), None, "--report")
-        self.assertEqual(result.returncode, 0, result.stderr)
-        self.assertIn("- same-fact pairs: 0 in the level bank, 0 within category tables; "
-                      "1 between two generated records", result.stdout)
+        self.assertEqual(result.returncode, 1, result.stdout)
+        self.assertIn("content/generated/capitals.txt:12: same fact as content/generated/capitals.txt:1 in the "
+                      "level bank (same fact key)", result.stderr)
 
 
 class GiveAways(unittest.TestCase):

@@ -11,7 +11,7 @@ import os
 import re
 import unicodedata
 
-from .difficulty import fits_letters, letter_level, letter_solvable, number_closeness
+from .difficulty import fits_letters, letter_level, letter_solvable, number_closeness, ruled_out_level
 from .questions import clamp_level, make, nearest, new_rng, spelled_inside
 
 HERE = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
@@ -116,26 +116,40 @@ def rivals(rng, country, others, level):
     return sorted(pool, key=lambda o: (rank(o), rng.random()))
 
 
+def capital_fame(country):
+    """The level of asking a country's capital: its tier, two more where the capital is a trap."""
+    return (2, 4, 7, 10)[country.tier] + (2 if country.code in TRAP_CAPITALS else 0)
+
+
+def _capital_record(rng, text, right, pool, fame, template, fact, fame_of):
+    """A capital question at its fame, less what the wrong options let a player rule out."""
+    record = make(rng, text, right, pool, fame, "geography", f"{CL}; {CJ}", template, fact)
+    if record and fame > 1:
+        record.level = clamp_level(ruled_out_level(fame, [fame_of[w] for w in record.wrong]))
+    return record
+
+
 def capital_questions(countries, rng):
     agreed = _by_code("country-by-capital-city.json")
     out = []
     known = [c for c in countries if c.capital and folded(c.capital) == folded(agreed.get(c.code, {}).get("city"))]
+    by_capital = {c.capital: capital_fame(c) for c in known}
+    by_name = {c.name: capital_fame(c) for c in known}
     for country in known:
         if country.code in CONTESTED_CAPITALS:
             continue
-        trap = 2 if country.code in TRAP_CAPITALS else 0
-        level = (2, 4, 7, 10)[country.tier] + trap
+        level = capital_fame(country)
         pool = [o.capital for o in rivals(rng, country, known, level)]
         obvious = spelled_inside(country.name, country.capital)
         fact = f"capital of {country.code}"
-        out.append(make(rng, f"What is the capital of {country.in_text}?", country.capital, pool,
-                        1 if obvious else level, "geography", f"{CL}; {CJ}", "capital-of", fact))
+        out.append(_capital_record(rng, f"What is the capital of {country.in_text}?", country.capital, pool,
+                                   1 if obvious else level, "capital-of", fact, by_capital))
         if obvious:
             continue
-        level = (3, 5, 8, 12)[country.tier] + trap // 2
+        level = (3, 5, 8, 12)[country.tier] + (1 if country.code in TRAP_CAPITALS else 0)
         pool = [o.name for o in rivals(rng, country, known, level)]
-        out.append(make(rng, f"{country.capital} is the capital of which country?", country.name, pool, level,
-                        "geography", f"{CL}; {CJ}", "capital-is", fact))
+        out.append(_capital_record(rng, f"{country.capital} is the capital of which country?", country.name, pool,
+                                   level, "capital-is", fact, by_name))
     return out
 
 
