@@ -94,6 +94,18 @@ void DataGameManager::openLevelBank() {
         if (!installShippedBank()) Log::print("cannot write the working copy %s", levelBankPath().c_str());
     }
     if (!openWorkingCopy() || !isLevelBankSound()) replaceLevelBank();
+    if (!database) openShippedBankInPlace();
+}
+
+// Where no working copy can be made (a full or read-only data folder) the
+// rounds read the shipped bank where it lies, read-only, rather than nothing;
+// the failed copy has already told the player that storage is full.
+bool DataGameManager::openShippedBankInPlace() {
+    const std::string shipped = FileUtils::getInstance()->fullPathForFilename(kLevelBankFile);
+    if (shipped.empty() || !openBankFile(shipped, SQLITE_OPEN_READONLY)) return false;
+    Log::print("Level bank: no working copy could be made in %s; the rounds read the shipped bank %s",
+               FileUtils::getInstance()->getWritablePath().c_str(), shipped.c_str());
+    return true;
 }
 
 // Streams the shipped bank over the working copy, so memory does not grow
@@ -105,18 +117,19 @@ bool DataGameManager::installShippedBank() {
     return files->copyFile(kLevelBankFile, levelBankPath());
 }
 
-bool DataGameManager::openWorkingCopy() {
-    const std::string workingCopy = levelBankPath();
-    if (sqlite3_open_v2(workingCopy.c_str(), &database, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) {
+bool DataGameManager::openWorkingCopy() { return openBankFile(levelBankPath(), SQLITE_OPEN_READWRITE); }
+
+bool DataGameManager::openBankFile(const std::string& path, int flags) {
+    if (sqlite3_open_v2(path.c_str(), &database, flags, nullptr) != SQLITE_OK) {
         sqlite3_close(database);
         database = nullptr;
         isDatabaseError = true;
-        Log::print("Error Open Sqlite %s", workingCopy.c_str());
+        Log::print("Error Open Sqlite %s", path.c_str());
         return false;
     }
     isDatabaseError = false;
     rowReader = std::make_unique<QuestionRowReader>(database, levelQuestionCount);
-    Log::print("Success Open Sqlite %s", workingCopy.c_str());
+    Log::print("Success Open Sqlite %s", path.c_str());
     return true;
 }
 
@@ -154,7 +167,8 @@ bool DataGameManager::replaceLevelBank() {
         Log::print("Level bank %s failed its check and was replaced from the shipped bank",
                    levelBankPath().c_str());
     }
-    openWorkingCopy();
+    // A copy that could not be replaced has failed its check: the shipped bank is read instead.
+    if (!replaced || !openWorkingCopy()) openShippedBankInPlace();
     return replaced;
 }
 

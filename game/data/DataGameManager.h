@@ -92,6 +92,8 @@ private:
     void openLevelBank();
     bool installShippedBank();
     bool openWorkingCopy();
+    bool openShippedBankInPlace();
+    bool openBankFile(const std::string& path, int flags);
     // True when every level table can hold its row count.
     bool isLevelBankSound();
     // Replaces a failing working copy from the shipped bank and reopens it.

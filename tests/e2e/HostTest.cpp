@@ -869,6 +869,19 @@ TEST_F(HostTest, ANotificationOpenedBetweenTheLastAnswerAndTheResultLeavesTheWin
     EXPECT_EQ(run.out.find(" GameNoti "), std::string::npos) << run.out;
 }
 
+// A first start whose data folder cannot take the working copy of the level
+// bank (a folder stands where the copy goes): the player is told, and the
+// rounds still ask the shipped questions instead of blank ones.
+TEST_F(HostTest, AFirstStartThatCannotCopyTheBankTellsThePlayerAndPlaysTheShippedQuestions) {
+    fs::create_directories(work_ / "data" / "DB_Anh.sqlite");
+    const std::string assets = "--seed 7 --ads rewarded,banner --assets '" + assetsWhereAWins(work_) + "'";
+    const HostRun run = host(assets, std::string("wait 0.5\ndump-scene\ntap-text OK\n") + kWinTwoHundred);
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_NE(run.out.find("Your phone's storage is full"), std::string::npos) << run.out;
+    EXPECT_NE(run.err.find("the rounds read the shipped bank"), std::string::npos) << run.err;
+    EXPECT_NE(run.out.find("\nscore=200\n"), std::string::npos) << run.out;
+}
+
 // The data folder fills up between two launches: the menu still shows the
 // stored money, the player is told once, the win is held and written once
 // space returns (here while the app is in the background).
