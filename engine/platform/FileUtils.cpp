@@ -60,6 +60,21 @@ bool copyInto(int from, int to) {
     }
 }
 
+// Moves each existing companion (a "-wal" beside the file) to the same suffix
+// beside `kept`; false (logged) when one could not be moved.
+bool moveCompanions(const std::string& fullPath, const std::string& kept,
+                    const std::vector<std::string>& companions) {
+    bool moved = true;
+    for (const std::string& suffix : companions) {
+        if (exists(fullPath + suffix) &&
+            std::rename((fullPath + suffix).c_str(), (kept + suffix).c_str()) != 0) {
+            Log::print("FileUtils: cannot move %s aside", (fullPath + suffix).c_str());
+            moved = false;
+        }
+    }
+    return moved;
+}
+
 std::string utcStamp() {
     const std::time_t now = std::time(nullptr);
     std::tm utc{};
@@ -218,12 +233,7 @@ std::string FileUtils::keepAside(const std::string& fullPath,
         Log::print("FileUtils: cannot move %s aside", fullPath.c_str());
         return "";
     }
-    for (const std::string& suffix : companions) {
-        if (exists(fullPath + suffix) &&
-            std::rename((fullPath + suffix).c_str(), (kept + suffix).c_str()) != 0) {
-            Log::print("FileUtils: cannot move %s aside", (fullPath + suffix).c_str());
-        }
-    }
+    (void)moveCompanions(fullPath, kept, companions);
     syncFolderOf(fullPath);
     return kept;
 }
@@ -236,13 +246,7 @@ std::string FileUtils::keepCopyAside(const std::string& fullPath,
         Log::print("FileUtils: cannot keep a copy of %s", fullPath.c_str());
         return "";
     }
-    for (const std::string& suffix : companions) {
-        if (exists(fullPath + suffix) &&
-            std::rename((fullPath + suffix).c_str(), (kept + suffix).c_str()) != 0) {
-            Log::print("FileUtils: cannot move %s aside", (fullPath + suffix).c_str());
-            return "";
-        }
-    }
+    if (!moveCompanions(fullPath, kept, companions)) return "";
     syncFolderOf(fullPath);
     return kept;
 }
