@@ -260,8 +260,7 @@ def scopes(questions, category_tables, aliases):
 
 
 def _error(entry, message):
-    path, line = entry.question.where.rsplit(":", 1)
-    return SourceError(path, line, message)
+    return SourceError.at(entry.question.where, message)
 
 
 def errors(all_scopes):
