@@ -9,8 +9,10 @@ public:
     // Adds `delta` (negative for a stake lost) to the int stored under `key`;
     // returns the new total.
     static int add(const char* key, long long delta);
-    // `total` held within 0..INT_MAX; `key` names it in the log line.
-    static int bounded(long long total, const char* key);
     // Ends a payout: the store's snapshot takes the new totals.
     static void settle();
+
+private:
+    // `total` held within 0..INT_MAX; `key` names it in the log line.
+    static int bounded(long long total, const char* key);
 };

@@ -19,6 +19,7 @@
 #include "engine/platform/UserDefault.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/FullFolder.h"
+#include "tests/support/StoreFile.h"
 
 using engine::Random;
 using engine::UserDefault;
@@ -141,19 +142,7 @@ public:
 
     // "score" as a file holds it, read past the store: -1 when the file
     // cannot be read or holds no score.
-    static int scoreIn(const std::string& path) {
-        sqlite3* db = nullptr;
-        sqlite3_stmt* stmt = nullptr;
-        int score = -1;
-        if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK &&
-            sqlite3_prepare_v2(db, "SELECT value FROM data WHERE key = 'score'", -1, &stmt, nullptr) ==
-                SQLITE_OK &&
-            sqlite3_step(stmt) == SQLITE_ROW)
-            score = sqlite3_column_int(stmt, 0);
-        sqlite3_finalize(stmt);
-        sqlite3_close(db);
-        return score;
-    }
+    static int scoreIn(const std::string& path) { return testsupport::StoreFile::scoreIn(path); }
     static void dropTable(const std::string& path) {
         sqlite3* db = nullptr;
         ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);

@@ -2,7 +2,6 @@
 // payout in the store's snapshot, and a notification opened between a round's
 // end and its result.
 #include <gtest/gtest.h>
-#include <sqlite3.h>
 
 #include <climits>
 #include <string>
@@ -20,23 +19,14 @@
 #include "plugins/Plugins.h"
 #include "plugins/desktop/DesktopPlatform.h"
 #include "tests/support/RoundFixture.h"
+#include "tests/support/StoreFile.h"
 #include "tests/support/VersusFixture.h"
 
 namespace {
 
 // "score" as the store's newest snapshot holds it; -1 when it holds none.
 int snapshotScore() {
-    const std::string path = engine::UserDefault::getInstance()->getSnapshotPath();
-    sqlite3* db = nullptr;
-    sqlite3_stmt* stmt = nullptr;
-    int score = -1;
-    if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK &&
-        sqlite3_prepare_v2(db, "SELECT value FROM data WHERE key = 'score'", -1, &stmt, nullptr) == SQLITE_OK &&
-        sqlite3_step(stmt) == SQLITE_ROW)
-        score = sqlite3_column_int(stmt, 0);
-    sqlite3_finalize(stmt);
-    sqlite3_close(db);
-    return score;
+    return testsupport::StoreFile::scoreIn(engine::UserDefault::getInstance()->getSnapshotPath());
 }
 
 using PayoutTest = testsupport::GameTest;

@@ -230,29 +230,6 @@ TEST_F(QuestionBankTest, ACopyDamagedWhileOpenIsReplacedAtTheNextDraw) {
     EXPECT_TRUE(logged("failed its check and was replaced from the shipped bank"));
 }
 
-// A level bank whose fifteen tables declare column 0 as `column0` and hold one
-// row per value of `ids` (inserted in that order); row r of level k, counted
-// in table order, reads "L<k> Q<r>" with right answer ((r - 1) % 4) + 1; the
-// parameter file counts ids.size() rows for each level.
-void writeShapedLevelBank(const std::string& folder, const std::string& column0, const std::vector<int>& ids) {
-    fs::create_directories(folder);
-    fs::remove(folder + "/DB_Anh.sqlite");
-    std::string sql = "BEGIN;";
-    for (int level = 1; level <= 15; ++level) {
-        const std::string table = "Questions" + std::to_string(level);
-        sql += "CREATE TABLE " + table + " (" + column0 + ", question TEXT, a TEXT, b TEXT, c TEXT, d TEXT, answer INTEGER);";
-        for (size_t r = 1; r <= ids.size(); ++r) {
-            const std::string q = "L" + std::to_string(level) + " Q" + std::to_string(r);
-            sql += "INSERT INTO " + table + " VALUES (" + std::to_string(ids[r - 1]) + ", '" + q + "', '" + q +
-                   " A', '" + q + " B', '" + q + " C', '" + q + " D', " + std::to_string((r - 1) % 4 + 1) + ");";
-        }
-    }
-    execOn(folder + "/DB_Anh.sqlite", sql + "COMMIT;");
-    std::string counts;
-    for (int level = 1; level <= 15; ++level) counts += (level > 1 ? "," : "") + std::to_string(ids.size());
-    FixtureBanks::writeText(folder + "/dblevel_param.json", "[" + counts + "]");
-}
-
 TEST_F(QuestionBankTest, LevelBanksOfEveryShapeGiveTheSteppedRowOrARepair) {
     struct Case {
         const char* name;
@@ -280,7 +257,7 @@ TEST_F(QuestionBankTest, LevelBanksOfEveryShapeGiveTheSteppedRowOrARepair) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         fs::remove(copy);
-        writeShapedLevelBank(banks, c.column0, c.ids);
+        FixtureBanks::writeShapedLevelBank(banks, c.column0, c.ids);
         DataGameManager::destroyInstance();
         DataGameManager::getInstance();
         DataGameManager::destroyInstance();

@@ -18,16 +18,30 @@ void exec(sqlite3* db, const std::string& sql) {
     }
 }
 
-// The statements that create and fill one table.
-std::string tableSql(const std::string& table, const std::string& prefix, int rows) {
-    std::string sql = "CREATE TABLE " + table +
-                      " (_id INTEGER PRIMARY KEY, question TEXT, a TEXT, b TEXT, c TEXT, d TEXT, answer INTEGER);";
-    for (int r = 1; r <= rows; ++r) {
+const char* const kRowIdColumn = "_id INTEGER PRIMARY KEY";
+
+// The statements that create and fill one table whose column 0 is declared
+// `column0`; row r (in insertion order) holds ids[r - 1] there.
+std::string tableSql(const std::string& table, const std::string& prefix, const std::string& column0,
+                     const std::vector<int>& ids) {
+    std::string sql =
+        "CREATE TABLE " + table + " (" + column0 + ", question TEXT, a TEXT, b TEXT, c TEXT, d TEXT, answer INTEGER);";
+    for (size_t r = 1; r <= ids.size(); ++r) {
         std::string q = prefix + " Q" + std::to_string(r);
-        sql += "INSERT INTO " + table + " VALUES (" + std::to_string(r) + ", '" + q + "', '" + q + " A', '" + q +
-               " B', '" + q + " C', '" + q + " D', " + std::to_string((r - 1) % 4 + 1) + ");";
+        sql += "INSERT INTO " + table + " VALUES (" + std::to_string(ids[r - 1]) + ", '" + q + "', '" + q +
+               " A', '" + q + " B', '" + q + " C', '" + q + " D', " + std::to_string((r - 1) % 4 + 1) + ");";
     }
     return sql;
+}
+
+std::vector<int> oneTo(int rows) {
+    std::vector<int> ids;
+    for (int r = 1; r <= rows; ++r) ids.push_back(r);
+    return ids;
+}
+
+std::string tableSql(const std::string& table, const std::string& prefix, int rows) {
+    return tableSql(table, prefix, kRowIdColumn, oneTo(rows));
 }
 
 // One transaction, so a bank costs one sync rather than one per row.
@@ -64,6 +78,19 @@ void FixtureBanks::writeLevelBank(const std::string& folder, const std::vector<i
     execInOneTransaction(db, sql);
     sqlite3_close(db);
     writeText(folder + "/dblevel_param.json", jsonArray(counts.empty() ? rows : counts));
+}
+
+void FixtureBanks::writeShapedLevelBank(const std::string& folder, const std::string& column0,
+                                        const std::vector<int>& ids) {
+    std::filesystem::create_directories(folder);
+    sqlite3* db = openFresh(folder + "/DB_Anh.sqlite");
+    std::string sql;
+    for (int level = 1; level <= 15; ++level) {
+        sql += tableSql("Questions" + std::to_string(level), "L" + std::to_string(level), column0, ids);
+    }
+    execInOneTransaction(db, sql);
+    sqlite3_close(db);
+    writeText(folder + "/dblevel_param.json", jsonArray(std::vector<int>(15, static_cast<int>(ids.size()))));
 }
 
 void FixtureBanks::writeSubjectBank(const std::string& folder, int rows, const std::vector<int>& counts) {

@@ -14,6 +14,11 @@ public:
     // "dblevel_param.json" holding `counts` (rows when empty).
     static void writeLevelBank(const std::string& folder, const std::vector<int>& rows,
                                const std::vector<int>& counts = {});
+    // "DB_Anh.sqlite" whose fifteen tables declare column 0 as `column0`
+    // and hold one row per value of `ids` there, inserted in that order;
+    // "dblevel_param.json" counts ids.size() rows for each level.
+    static void writeShapedLevelBank(const std::string& folder, const std::string& column0,
+                                     const std::vector<int>& ids);
     // "subject_quiz.sqlite" with `rows` rows in each category table, and
     // "dbsubject_param.json" holding `counts` (rows for each when empty).
     static void writeSubjectBank(const std::string& folder, int rows, const std::vector<int>& counts = {});

@@ -72,9 +72,7 @@ def _as_written(text, stemmed):
 
 def propose(item):
     fields = item.record.fields
-    answer = samefact.words(fields[fields["R"].upper()])
-    if len(answer) > 1 and answer[0] in samefact.ARTICLES:
-        answer = answer[1:]
+    answer = samefact.without_article(samefact.words(fields[fields["R"].upper()]))
     parts = [" ".join(answer)] + [_as_written(fields["Q"], w) for w in item.rarest[:1]]
     return " / ".join(sorted(p for p in parts if p))
 

@@ -171,7 +171,7 @@ def listed_money(out):
 
 
 def restore_phase(args, rng, command, data):
-    """Kills launches while they restore a damaged store; returns (kills, failures)."""
+    """Kills launches while they restore a damaged store; returns (kills, launches, money, failures)."""
     store = os.path.join(data, "UserDefault.sqlite")
     list_script = os.path.join(os.path.dirname(data), "list.txt")
     with open(list_script, "w") as out:

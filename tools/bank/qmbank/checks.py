@@ -85,17 +85,16 @@ def capital_spelled_in_name(question):
 def meaning_errors(question, aliases):
     """A SourceError for each wrong answer that names the right one, and for a giveaway capital."""
     errors = []
-    path, line = question.where.rsplit(":", 1)
     right = question.answers[question.right]
     for letter, wrong in zip("ABCD", question.answers):
         if wrong == right:
             continue
         why = same_thing(right, wrong, aliases)
         if why:
-            errors.append(SourceError(path, line, f"wrong answer {letter} '{wrong}' {why} '{right}'"))
+            errors.append(SourceError.at(question.where, f"wrong answer {letter} '{wrong}' {why} '{right}'"))
     if capital_spelled_in_name(question):
-        errors.append(SourceError(path, line, f"the capital is spelled in the place's name, "
-                                              f"too plain for level {question.level}"))
+        errors.append(SourceError.at(question.where, f"the capital is spelled in the place's name, "
+                                                      f"too plain for level {question.level}"))
     return errors
 
 
@@ -116,6 +115,5 @@ def template_errors(table, questions):
     if not questions or count <= TEMPLATE_SHARE * len(questions):
         return []
     first = next(q for q in questions if q.template == template)
-    path, line = first.where.rsplit(":", 1)
-    return [SourceError(path, line, f"template '{template}' fills {count} of {len(questions)} rows of {table}, "
-                                    f"more than a quarter")]
+    return [SourceError.at(first.where, f"template '{template}' fills {count} of {len(questions)} rows of {table}, "
+                                        f"more than a quarter")]

@@ -68,8 +68,8 @@ def template_errors(questions):
     for template, group in sorted(above.items()):
         found = [q for q in group if solvable(q)]
         if len(found) > SOLVABLE_SHARE * len(group):
-            path, line = found[0].where.rsplit(":", 1)
-            errors.append(SourceError(path, line, f"template '{template}': {len(found)} of {len(group)} records "
-                                                  f"above level {HIGHEST_EASY_LEVEL} are letter-solvable "
-                                                  f"(only one option fits the code's letters), more than 2 %"))
+            message = (f"template '{template}': {len(found)} of {len(group)} records above level "
+                       f"{HIGHEST_EASY_LEVEL} are letter-solvable (only one option fits the code's letters), "
+                       f"more than 2 %")
+            errors.append(SourceError.at(found[0].where, message))
     return errors

@@ -108,8 +108,7 @@ def duplicates(questions):
     for question in questions:
         key = normal(question.text)
         if key in first:
-            path, line = question.where.rsplit(":", 1)
-            errors.append(SourceError(path, line, f"question repeated; first at {first[key]}"))
+            errors.append(SourceError.at(question.where, f"question repeated; first at {first[key]}"))
         else:
             first[key] = question.where
     return errors

@@ -89,11 +89,14 @@ def plain_words(text):
     return [out for word in words(text) for out in _number_or_unit(word)]
 
 
+def without_article(found):
+    """Words without a leading article, unless the article is the only word."""
+    return found[1:] if len(found) > 1 and found[0] in ARTICLES else found
+
+
 def answer_words(answer, aliases):
     """A right answer's words without a leading article, one name for each alias group."""
-    found = words(answer)
-    if found and found[0] in ARTICLES and len(found) > 1:
-        found = found[1:]
+    found = without_article(words(answer))
     named = aliases.get(normal(" ".join(found))) or aliases.get(normal(answer))
     if named is not None:
         found = words(named)
@@ -260,8 +263,7 @@ def scopes(questions, category_tables, aliases):
 
 
 def _error(entry, message):
-    path, line = entry.question.where.rsplit(":", 1)
-    return SourceError(path, line, message)
+    return SourceError.at(entry.question.where, message)
 
 
 def errors(all_scopes):

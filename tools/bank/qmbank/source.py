@@ -14,6 +14,12 @@ class SourceError(Exception):
         self.path = path
         self.line = line
 
+    @classmethod
+    def at(cls, where, message):
+        """A refusal at a "path:line" place, as a question's `where` names it."""
+        path, line = where.rsplit(":", 1)
+        return cls(path, line, message)
+
 
 @dataclass
 class Record:
