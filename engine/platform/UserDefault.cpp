@@ -206,7 +206,7 @@ bool UserDefault::recover(bool existed) {
         Log::print("UserDefault: no good copy of %s; starting with an empty store", path_.c_str());
         return true;
     }
-    if (!files->writeDataToFile(files->getDataFromFile(source), path_)) return false;
+    if (!files->copyFile(source, path_)) return false;
     Log::print("UserDefault: restored from its last good copy %s", source.c_str());
     return true;
 }
