@@ -61,6 +61,8 @@ private:
     PlayRecorder(FILE* file, std::string path);
     static unsigned long framesRun();
     void add(Event event);
+    // A line that is not a touch.
+    void addLine(std::string line);
     // Writes the events that are settled; with `all`, every one.
     void flush(bool all);
     void write(unsigned long frame, const std::string& line);
