@@ -40,7 +40,8 @@ public:
     void touchApplied();
     // An outcome picked on the simulated platform, as its script line.
     void platformAnswer(const std::string& line);
-    void networkAnswer(uint64_t number, const std::string& url);
+    // The answer to the `request`-th request sent, just before the game gets it.
+    void networkAnswer(uint64_t request, const std::string& url);
     // A script line written as it is.
     void scriptLine(const std::string& line);
     // The app came back after `seconds` in the background.
