@@ -69,7 +69,8 @@ std::string pathOf(const std::string& url) {
 }
 
 bool panelShown() {
-    const auto* overlay = dynamic_cast<const plugins::PlatformOverlay*>(Director::getInstance()->getOverlay());
+    const auto* overlay =
+        dynamic_cast<const plugins::PlatformOverlay*>(Director::getInstance()->getOverlay());
     return overlay && overlay->isShowingPanel();
 }
 
@@ -190,7 +191,8 @@ void PlayRecorder::flush(bool all) {
         if (isDown && next + 1 == pending_.size() && !all) break;
         if (isDown && next + 1 < pending_.size()) {
             const Event& up = pending_[next + 1];
-            if (up.isTouch && up.phase == TouchPhase::Up && up.frame == event.frame && up.point == event.point) {
+            if (up.isTouch && up.phase == TouchPhase::Up && up.frame == event.frame &&
+                up.point == event.point) {
                 write(event.frame, "tap" + event.line.substr(4));
                 next += 2;
                 continue;

@@ -1,5 +1,6 @@
 #include "host/ShippedAssetCheck.h"
 
+#include <rapidjson/document.h>
 #include <sqlite3.h>
 
 #include <algorithm>
@@ -8,7 +9,6 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <rapidjson/document.h>
 #include <set>
 #include <string>
 #include <vector>
@@ -20,12 +20,26 @@ namespace fs = std::filesystem;
 
 namespace {
 // The pictures the menu draws at start (theme 0).
-constexpr std::array<const char*, 20> kMenuPictures = {
-    "res/background.png",     "res/moneyicon.png",       "res/huyhieu.png",          "res/batdau.png",
-    "res/batdau_click.png",   "res/xephang.png",         "res/xephang_click.png",    "res/dautruong.png",
-    "res/dautruong_click.png", "res/btn_category.png",   "res/btn_category_click.png", "res/mystery_box.png",
-    "res/moregame.png",       "res/setting.png",         "res/setting_click.png",    "res/share.png",
-    "res/thongbao.png",       "res/setting_dialog.png",  "res/audience1.png",        "res/audience2.png"};
+constexpr std::array<const char*, 20> kMenuPictures = {"res/background.png",
+                                                       "res/moneyicon.png",
+                                                       "res/huyhieu.png",
+                                                       "res/batdau.png",
+                                                       "res/batdau_click.png",
+                                                       "res/xephang.png",
+                                                       "res/xephang_click.png",
+                                                       "res/dautruong.png",
+                                                       "res/dautruong_click.png",
+                                                       "res/btn_category.png",
+                                                       "res/btn_category_click.png",
+                                                       "res/mystery_box.png",
+                                                       "res/moregame.png",
+                                                       "res/setting.png",
+                                                       "res/setting_click.png",
+                                                       "res/share.png",
+                                                       "res/thongbao.png",
+                                                       "res/setting_dialog.png",
+                                                       "res/audience1.png",
+                                                       "res/audience2.png"};
 constexpr const char* kFont = "fonts/TCCB.TTF";
 constexpr int kLevels = 15;
 
@@ -97,7 +111,8 @@ std::string ShippedAssetCheck::problem(const std::string& folder) {
 
 std::string ShippedAssetCheck::checkPictures(const std::string& folder) {
     std::error_code ec;
-    if (!fs::is_directory(folder + "/res", ec)) return refuse(folder + "/res", "is missing (the game's pictures)");
+    if (!fs::is_directory(folder + "/res", ec))
+        return refuse(folder + "/res", "is missing (the game's pictures)");
     for (const char* name : kMenuPictures) {
         const std::string path = folder + "/" + name;
         std::string why;
@@ -129,14 +144,15 @@ std::string ShippedAssetCheck::checkBank(const std::string& folder, const char* 
     const uintmax_t expected = headerFileSize(header);
     std::error_code ec;
     if (expected > fs::file_size(path, ec)) {
-        return refuse(path, "is damaged (cut short: its header gives " + std::to_string(expected) + " bytes)");
+        return refuse(path,
+                      "is damaged (cut short: its header gives " + std::to_string(expected) + " bytes)");
     }
     sqlite3* db = nullptr;
     sqlite3_stmt* stmt = nullptr;
     std::set<std::string> present;
     bool read = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK &&
-                sqlite3_prepare_v2(db, "select name from sqlite_master where type = 'table'", -1, &stmt, nullptr) ==
-                    SQLITE_OK;
+                sqlite3_prepare_v2(db, "select name from sqlite_master where type = 'table'", -1, &stmt,
+                                   nullptr) == SQLITE_OK;
     int status = SQLITE_ERROR;
     while (read && (status = sqlite3_step(stmt)) == SQLITE_ROW) {
         present.insert(reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0)));

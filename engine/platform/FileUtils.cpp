@@ -73,7 +73,9 @@ std::string utcStamp() {
 constexpr const char* kTemporaryPrefix = ".qmtmp-";
 
 // True while a process with this id runs: its temporary files may still grow.
-bool isRunning(long pid) { return pid == ::getpid() || ::kill(static_cast<pid_t>(pid), 0) == 0 || errno != ESRCH; }
+bool isRunning(long pid) {
+    return pid == ::getpid() || ::kill(static_cast<pid_t>(pid), 0) == 0 || errno != ESRCH;
+}
 
 // The id of the writer of a temporary file named ".qmtmp-PID-NAME", or 0.
 long writerOf(const std::string& name) {

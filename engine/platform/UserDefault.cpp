@@ -213,8 +213,8 @@ std::string UserDefault::snapshotWithData() {
         if (values > 0) return snapshot;
         if (values < 0) {
             const std::string kept = FileUtils::getInstance()->keepAside(snapshot);
-            Log::print("UserDefault: the last good copy %s is damaged too; it is kept as %s", snapshot.c_str(),
-                       kept.c_str());
+            Log::print("UserDefault: the last good copy %s is damaged too; it is kept as %s",
+                       snapshot.c_str(), kept.c_str());
         }
     }
     return "";
@@ -282,8 +282,8 @@ void UserDefault::rotateSnapshots(const std::string& temp) {
     const std::string snapshot = getSnapshotPath();
     // Only a good snapshot becomes the previous one: a bad write never pushes
     // out the last good copy.
-    if (valuesInFile(snapshot) >= 0 && std::rename(snapshot.c_str(), getPreviousSnapshotPath().c_str()) != 0 &&
-        exists(snapshot)) {
+    if (valuesInFile(snapshot) >= 0 &&
+        std::rename(snapshot.c_str(), getPreviousSnapshotPath().c_str()) != 0 && exists(snapshot)) {
         Log::print("UserDefault: cannot keep %s as the previous copy", snapshot.c_str());
     }
     if (std::rename(temp.c_str(), snapshot.c_str()) != 0) {
