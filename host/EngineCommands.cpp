@@ -25,8 +25,6 @@ namespace {
 // Longer waits are taken for typing mistakes: they would keep a headless run
 // busy for a long time.
 constexpr double kMaxSeconds = 3600;
-// Past the HTTP client's own 30 s limit, so a request always ends first.
-constexpr auto kNetworkLimit = std::chrono::seconds(35);
 
 std::string noArgument(const std::string& name, const std::string& argument) {
     return argument.empty() ? "" : name + " takes no argument, got \"" + argument + "\"";
@@ -107,7 +105,8 @@ std::string EngineCommands::waitNetwork(const std::string& argument) {
     const double interval = Director::getInstance()->getAnimationInterval();
     while (engine::HttpClient::getInstance()->getPendingCount() > 0) {
         if (std::chrono::steady_clock::now() > deadline)
-            return "wait-network: requests still pending after 35 s";
+            return "wait-network: requests still pending after " + std::to_string(kNetworkLimit.count()) +
+                   " s";
         if (!host_.runFor(interval)) return "";
         std::this_thread::sleep_for(std::chrono::milliseconds(2));
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <string>
 
 #include "engine/base/Vec2.h"
@@ -18,6 +19,9 @@ public:
     void registerInto(ScriptCommands& commands);
     // The centre of a node's box in design units, as a touch line's "X Y".
     static std::string centreOf(const engine::Node& node);
+    // How long a script line waits for the network: past the HTTP client's
+    // own 30 s limit, so a request always ends first.
+    static constexpr std::chrono::seconds kNetworkLimit{35};
 
 private:
     std::string wait(const std::string& argument);

@@ -81,7 +81,8 @@ void Host::enterBackground() {
 void Host::enterForeground() {
     engine::Log::print("host: the app comes back to the foreground");
     if (recorder_)
-        recorder_->background(std::chrono::duration<double>(std::chrono::steady_clock::now() - wentAway_).count());
+        recorder_->background(
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - wentAway_).count());
     app_.applicationWillEnterForeground();
 }
 

@@ -5,9 +5,8 @@
 #include <string>
 
 #include "engine/base/Vec2.h"
-#include "host/TouchPhase.h"
-
 #include "host/HostSignals.h"
+#include "host/TouchPhase.h"
 
 namespace engine {
 class Application;

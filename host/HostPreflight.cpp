@@ -51,7 +51,8 @@ std::string HostPreflight::checkAssets(const std::string& folder) {
         const std::string problem = ShippedAssetCheck::problem(folder);
         if (problem.empty()) return "";
         return "--assets: " + problem +
-               "; give a folder with every game resource (the build generates build/assets), or leave --assets out";
+               "; give a folder with every game resource (the build generates build/assets), or leave "
+               "--assets out";
     }
     return "--assets: \"" + folder +
            "\" holds no game resources (no res/ folder, no DB_Anh.sqlite); give the folder the build "

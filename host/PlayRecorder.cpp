@@ -69,7 +69,8 @@ std::string pathOf(const std::string& url) {
 }
 
 bool panelShown() {
-    const auto* overlay = dynamic_cast<const plugins::PlatformOverlay*>(Director::getInstance()->getOverlay());
+    const auto* overlay =
+        dynamic_cast<const plugins::PlatformOverlay*>(Director::getInstance()->getOverlay());
     return overlay && overlay->isShowingPanel();
 }
 
@@ -141,27 +142,17 @@ void PlayRecorder::touchApplied() {
 
 void PlayRecorder::platformAnswer(const std::string& line) {
     if (holding_) answeredDuringTouch_ = true;
-    Event event;
-    event.line = line;
-    add(std::move(event));
+    addLine(line);
 }
 
 void PlayRecorder::networkAnswer(uint64_t request, const std::string& url) {
-    Event event;
-    event.line = "answer " + std::to_string(request) + "   # " + pathOf(url);
-    add(std::move(event));
+    addLine("answer " + std::to_string(request) + "   # " + pathOf(url));
 }
 
-void PlayRecorder::scriptLine(const std::string& line) {
-    Event event;
-    event.line = line;
-    add(std::move(event));
-}
+void PlayRecorder::scriptLine(const std::string& line) { addLine(line); }
 
 void PlayRecorder::background(double away) {
-    Event event;
-    event.line = "background " + seconds(std::min(away, kMaxWaitSeconds));
-    add(std::move(event));
+    addLine("background " + seconds(std::min(away, kMaxWaitSeconds)));
 }
 
 void PlayRecorder::finish() {
@@ -174,6 +165,12 @@ void PlayRecorder::finish() {
     writtenFrame_ = last;
     std::fputs("# end of the recording\n", file_);
     std::fflush(file_);
+}
+
+void PlayRecorder::addLine(std::string line) {
+    Event event;
+    event.line = std::move(line);
+    add(std::move(event));
 }
 
 void PlayRecorder::add(Event event) {
@@ -194,7 +191,8 @@ void PlayRecorder::flush(bool all) {
         if (isDown && next + 1 == pending_.size() && !all) break;
         if (isDown && next + 1 < pending_.size()) {
             const Event& up = pending_[next + 1];
-            if (up.isTouch && up.phase == TouchPhase::Up && up.frame == event.frame && up.point == event.point) {
+            if (up.isTouch && up.phase == TouchPhase::Up && up.frame == event.frame &&
+                up.point == event.point) {
                 write(event.frame, "tap" + event.line.substr(4));
                 next += 2;
                 continue;

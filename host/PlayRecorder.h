@@ -40,7 +40,8 @@ public:
     void touchApplied();
     // An outcome picked on the simulated platform, as its script line.
     void platformAnswer(const std::string& line);
-    void networkAnswer(uint64_t number, const std::string& url);
+    // The answer to the `request`-th request sent, just before the game gets it.
+    void networkAnswer(uint64_t request, const std::string& url);
     // A script line written as it is.
     void scriptLine(const std::string& line);
     // The app came back after `seconds` in the background.
@@ -61,6 +62,8 @@ private:
     PlayRecorder(FILE* file, std::string path);
     static unsigned long framesRun();
     void add(Event event);
+    // A line that is not a touch.
+    void addLine(std::string line);
     // Writes the events that are settled; with `all`, every one.
     void flush(bool all);
     void write(unsigned long frame, const std::string& line);

@@ -4,14 +4,10 @@
 #include <cstdlib>
 
 #include "engine/platform/HttpClient.h"
+#include "host/EngineCommands.h"
 #include "host/ScriptCommands.h"
 
 using engine::HttpClient;
-
-namespace {
-// Past the HTTP client's own 30 s limit, so a request always ends first.
-constexpr auto kAnswerLimit = std::chrono::seconds(35);
-}  // namespace
 
 void ReplayCommands::registerInto(ScriptCommands& commands) {
     commands.add("hold-answers", &ReplayCommands::holdAnswers);
@@ -31,14 +27,15 @@ std::string ReplayCommands::answer(const std::string& argument) {
         return "answer: expected the number of a request (1 for the first sent), got \"" + argument + "\"";
     HttpClient* client = HttpClient::getInstance();
     if (!client->isHoldingAnswers()) return "answer: answers are not held; put hold-answers first";
-    switch (client->releaseAnswer(number, kAnswerLimit)) {
+    switch (client->releaseAnswer(number, EngineCommands::kNetworkLimit)) {
         case HttpClient::Release::Released:
             return "";
         case HttpClient::Release::NotSent:
             return "answer " + argument + ": only " + std::to_string(client->getSentCount()) +
                    " requests were sent (does the replay run as the recorded game did?)";
         case HttpClient::Release::TimedOut:
-            return "answer " + argument + ": no answer after 35 s";
+            return "answer " + argument + ": no answer after " +
+                   std::to_string(EngineCommands::kNetworkLimit.count()) + " s";
     }
     return "";
 }

@@ -14,18 +14,11 @@ const MainGame* runningRound() {
     return scene ? dynamic_cast<const MainGame*>(scene->getChildByTag(0)) : nullptr;
 }
 
-bool shown(const engine::Button* button) {
-    for (const engine::Node* node = button; node; node = node->getParent()) {
-        if (!node->isVisible()) return false;
-    }
-    return true;
-}
-
 // The button of the right answer, or of the first wrong one still shown.
 const engine::Button* answerButton(const MainGame& round, bool right) {
     for (int n = 1; n <= 4; ++n) {
         const engine::Button* button = round.answerButtons[static_cast<size_t>(n - 1)];
-        if (button && shown(button) && (n == round.trueAnswer) == right) return button;
+        if (button && button->isVisibleInTree() && (n == round.trueAnswer) == right) return button;
     }
     return nullptr;
 }

@@ -1,5 +1,6 @@
 #include "host/ShippedAssetCheck.h"
 
+#include <rapidjson/document.h>
 #include <sqlite3.h>
 
 #include <algorithm>
@@ -8,8 +9,8 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <rapidjson/document.h>
 #include <set>
+#include <string>
 #include <vector>
 
 #include "game/data/BankParams.h"
@@ -19,16 +20,41 @@ namespace fs = std::filesystem;
 
 namespace {
 // The pictures the menu draws at start (theme 0).
-constexpr std::array<const char*, 20> kMenuPictures = {
-    "res/background.png",     "res/moneyicon.png",       "res/huyhieu.png",          "res/batdau.png",
-    "res/batdau_click.png",   "res/xephang.png",         "res/xephang_click.png",    "res/dautruong.png",
-    "res/dautruong_click.png", "res/btn_category.png",   "res/btn_category_click.png", "res/mystery_box.png",
-    "res/moregame.png",       "res/setting.png",         "res/setting_click.png",    "res/share.png",
-    "res/thongbao.png",       "res/setting_dialog.png",  "res/audience1.png",        "res/audience2.png"};
+constexpr std::array<const char*, 20> kMenuPictures = {"res/background.png",
+                                                       "res/moneyicon.png",
+                                                       "res/huyhieu.png",
+                                                       "res/batdau.png",
+                                                       "res/batdau_click.png",
+                                                       "res/xephang.png",
+                                                       "res/xephang_click.png",
+                                                       "res/dautruong.png",
+                                                       "res/dautruong_click.png",
+                                                       "res/btn_category.png",
+                                                       "res/btn_category_click.png",
+                                                       "res/mystery_box.png",
+                                                       "res/moregame.png",
+                                                       "res/setting.png",
+                                                       "res/setting_click.png",
+                                                       "res/share.png",
+                                                       "res/thongbao.png",
+                                                       "res/setting_dialog.png",
+                                                       "res/audience1.png",
+                                                       "res/audience2.png"};
 constexpr const char* kFont = "fonts/TCCB.TTF";
-constexpr std::array<const char*, 15> kLevelTables = {
-    "Questions1", "Questions2",  "Questions3",  "Questions4",  "Questions5",  "Questions6",  "Questions7", "Questions8",
-    "Questions9", "Questions10", "Questions11", "Questions12", "Questions13", "Questions14", "Questions15"};
+constexpr int kLevels = 15;
+
+// The level bank's tables, "Questions1" to "Questions15".
+std::vector<std::string> levelTables() {
+    std::vector<std::string> tables;
+    for (int level = 1; level <= kLevels; ++level) tables.push_back("Questions" + std::to_string(level));
+    return tables;
+}
+
+std::vector<std::string> subjectTables() {
+    std::vector<std::string> tables;
+    for (const SubjectTable::Entry& entry : SubjectTable::kEntries) tables.emplace_back(entry.table);
+    return tables;
+}
 
 // The first `count` bytes of a file (fewer when it is shorter). Sets `why`
 // when the file is missing, unreadable or empty.
@@ -74,22 +100,19 @@ bool startsWith(const std::vector<char>& bytes, const std::string& prefix) {
 }  // namespace
 
 std::string ShippedAssetCheck::problem(const std::string& folder) {
-    std::vector<const char*> subjectTables;
-    for (const SubjectTable::Entry& entry : SubjectTable::kEntries) subjectTables.push_back(entry.table);
     std::string error = checkPictures(folder);
     if (error.empty()) error = checkFont(folder);
-    if (error.empty()) error = checkBank(folder, "DB_Anh.sqlite", kLevelTables.data(), kLevelTables.size());
+    if (error.empty()) error = checkBank(folder, "DB_Anh.sqlite", levelTables());
     if (error.empty()) error = checkParams(folder, "dblevel_param.json");
-    if (error.empty()) {
-        error = checkBank(folder, "subject_quiz.sqlite", subjectTables.data(), static_cast<int>(subjectTables.size()));
-    }
+    if (error.empty()) error = checkBank(folder, "subject_quiz.sqlite", subjectTables());
     if (error.empty()) error = checkParams(folder, "dbsubject_param.json");
     return error;
 }
 
 std::string ShippedAssetCheck::checkPictures(const std::string& folder) {
     std::error_code ec;
-    if (!fs::is_directory(folder + "/res", ec)) return refuse(folder + "/res", "is missing (the game's pictures)");
+    if (!fs::is_directory(folder + "/res", ec))
+        return refuse(folder + "/res", "is missing (the game's pictures)");
     for (const char* name : kMenuPictures) {
         const std::string path = folder + "/" + name;
         std::string why;
@@ -112,8 +135,8 @@ std::string ShippedAssetCheck::checkFont(const std::string& folder) {
 
 // Opens the bank read-only and reads its schema: no row is read. A file
 // shorter than the size its header gives was cut short.
-std::string ShippedAssetCheck::checkBank(const std::string& folder, const char* name, const char* const* tables,
-                                         int tableCount) {
+std::string ShippedAssetCheck::checkBank(const std::string& folder, const char* name,
+                                         const std::vector<std::string>& tables) {
     const std::string path = folder + "/" + name;
     std::string why;
     const std::vector<char> header = head(path, 100, why);
@@ -121,14 +144,15 @@ std::string ShippedAssetCheck::checkBank(const std::string& folder, const char* 
     const uintmax_t expected = headerFileSize(header);
     std::error_code ec;
     if (expected > fs::file_size(path, ec)) {
-        return refuse(path, "is damaged (cut short: its header gives " + std::to_string(expected) + " bytes)");
+        return refuse(path,
+                      "is damaged (cut short: its header gives " + std::to_string(expected) + " bytes)");
     }
     sqlite3* db = nullptr;
     sqlite3_stmt* stmt = nullptr;
     std::set<std::string> present;
     bool read = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK &&
-                sqlite3_prepare_v2(db, "select name from sqlite_master where type = 'table'", -1, &stmt, nullptr) ==
-                    SQLITE_OK;
+                sqlite3_prepare_v2(db, "select name from sqlite_master where type = 'table'", -1, &stmt,
+                                   nullptr) == SQLITE_OK;
     int status = SQLITE_ERROR;
     while (read && (status = sqlite3_step(stmt)) == SQLITE_ROW) {
         present.insert(reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0)));
@@ -137,8 +161,8 @@ std::string ShippedAssetCheck::checkBank(const std::string& folder, const char* 
     if (!read) why = std::string("is damaged (") + (db ? sqlite3_errmsg(db) : "cannot be opened") + ")";
     sqlite3_finalize(stmt);
     sqlite3_close(db);
-    for (int i = 0; why.empty() && i < tableCount; ++i) {
-        if (!present.count(tables[i])) why = std::string("is damaged (it has no table ") + tables[i] + ")";
+    for (const std::string& table : tables) {
+        if (why.empty() && !present.count(table)) why = "is damaged (it has no table " + table + ")";
     }
     return why.empty() ? "" : refuse(path, why);
 }

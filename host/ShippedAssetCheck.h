@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 // Checks that an assets folder holds every shipped resource the game needs
 // before its first frame, reading headers and schemas only (a few
@@ -16,7 +17,7 @@ public:
 private:
     static std::string checkPictures(const std::string& folder);
     static std::string checkFont(const std::string& folder);
-    static std::string checkBank(const std::string& folder, const char* name, const char* const* tables,
-                                 int tableCount);
+    static std::string checkBank(const std::string& folder, const char* name,
+                                 const std::vector<std::string>& tables);
     static std::string checkParams(const std::string& folder, const char* name);
 };

@@ -100,8 +100,8 @@ bool WindowHost::runFor(double seconds) {
     const double interval = Director::getInstance()->getAnimationInterval();
     // A run without a limit asks for 1e300 seconds; any time at all gets one
     // frame, so that even the shortest --exit-after shows the player a frame.
-    const auto steps = std::max(static_cast<long>(std::min(std::round(seconds / interval), 1e15)),
-                                seconds > 0 ? 1L : 0L);
+    const auto steps =
+        std::max(static_cast<long>(std::min(std::round(seconds / interval), 1e15)), seconds > 0 ? 1L : 0L);
     const long catchUp = std::max(1L, std::lround(kMaxFrameSeconds / interval));
     for (long done = 0; done < steps && !isDone();) {
         const long due = awaitFrames(std::min(catchUp, steps - done));
@@ -233,4 +233,3 @@ double WindowHost::tick() {
     last_ = now;
     return seconds;
 }
-

@@ -65,8 +65,8 @@ std::unique_ptr<PlayRecorder> openRecording(HostOptions& options, std::string& e
     facts.seedDrawn = !options.seed;
     if (facts.seedDrawn) options.seed = std::random_device()();
     std::error_code ec;
-    facts.dataWasEmpty = !std::filesystem::exists(options.dataDir, ec) ||
-                         std::filesystem::is_empty(options.dataDir, ec);
+    facts.dataWasEmpty =
+        !std::filesystem::exists(options.dataDir, ec) || std::filesystem::is_empty(options.dataDir, ec);
     facts.fixtures = ServerProbe::fixtureFolder(options.server);
     return PlayRecorder::open(options.recordFile, RecordingHeader::text(options, facts), error);
 }

@@ -32,8 +32,8 @@ public:
     [[nodiscard]] Color4B getPixel(int x, int y) const;
 
     // ".png": with alpha when `withAlpha`, else RGB; ".jpg" / ".jpeg": RGB.
-    // The file is encoded in memory, then written beside its place and renamed
-    // over it, so a full disk never leaves a cut picture. False (logged) for
+    // The picture is encoded into a file beside its place, which is renamed
+    // over it once complete, so a full disk never leaves a cut picture. False (logged) for
     // another extension or when the file cannot be written, with the reason in
     // `reason` when one is given.
     [[nodiscard]] bool saveToFile(const std::string& path, bool withAlpha = true,

@@ -36,27 +36,13 @@ bool exists(const std::string& path) {
     return fs::exists(fs::symlink_status(path, ec));
 }
 
-// Writes all of `size` bytes, going on after a short write or an interrupt.
-bool writeAll(int fd, const char* data, size_t size) {
-    while (size > 0) {
-        const ssize_t written = ::write(fd, data, size);
-        if (written < 0 && errno == EINTR) continue;
-        if (written <= 0) return false;
-        data += written;
-        size -= static_cast<size_t>(written);
-    }
-    return true;
-}
-
-// Streams `from` into the open `to` and syncs it.
-bool copyInto(int from, int to) {
+// Streams `from` into `to` in pieces of a fixed size; false when either fails.
+bool copyStream(FILE* from, FILE* to) {
     std::vector<char> piece(1 << 16);
     for (;;) {
-        const ssize_t got = ::read(from, piece.data(), piece.size());
-        if (got < 0 && errno == EINTR) continue;
-        if (got < 0) return false;
-        if (got == 0) return ::fsync(to) == 0;
-        if (!writeAll(to, piece.data(), static_cast<size_t>(got))) return false;
+        const size_t got = std::fread(piece.data(), 1, piece.size(), from);
+        if (got > 0 && std::fwrite(piece.data(), 1, got, to) != got) return false;
+        if (got < piece.size()) return std::ferror(from) == 0;
     }
 }
 
@@ -87,7 +73,9 @@ std::string utcStamp() {
 constexpr const char* kTemporaryPrefix = ".qmtmp-";
 
 // True while a process with this id runs: its temporary files may still grow.
-bool isRunning(long pid) { return pid == ::getpid() || ::kill(static_cast<pid_t>(pid), 0) == 0 || errno != ESRCH; }
+bool isRunning(long pid) {
+    return pid == ::getpid() || ::kill(static_cast<pid_t>(pid), 0) == 0 || errno != ESRCH;
+}
 
 // The id of the writer of a temporary file named ".qmtmp-PID-NAME", or 0.
 long writerOf(const std::string& name) {
@@ -191,25 +179,14 @@ bool FileUtils::writeStringToFile(const std::string& text, const std::string& fu
 
 bool FileUtils::copyFile(const std::string& filename, const std::string& fullPath) const {
     const std::string source = fullPathForFilename(filename);
-    const int from = source.empty() ? -1 : ::open(source.c_str(), O_RDONLY);
-    if (from < 0) {
+    FILE* from = source.empty() ? nullptr : std::fopen(source.c_str(), "rb");
+    if (!from) {
         Log::print("FileUtils: cannot read %s", filename.c_str());
         return false;
     }
-    const std::string temp = temporaryPathFor(fullPath);
-    const int to = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    bool ok = to >= 0 && copyInto(from, to);
-    ::close(from);
-    if (to >= 0) ok = (::close(to) == 0) && ok;
-    if (ok) ok = std::rename(temp.c_str(), fullPath.c_str()) == 0;
-    if (!ok) {
-        std::remove(temp.c_str());
-        Log::print("FileUtils: cannot copy %s to %s", source.c_str(), fullPath.c_str());
-        StorageWatch::refused(fullPath);
-        return false;
-    }
-    syncFolderOf(fullPath);
-    return true;
+    const bool copied = writeFile(fullPath, [from](FILE* to) { return copyStream(from, to); });
+    std::fclose(from);
+    return copied;
 }
 
 bool FileUtils::removeFile(const std::string& fullPath) const {

@@ -39,10 +39,10 @@ public:
                                        std::string* reason = nullptr) const;
     [[nodiscard]] bool writeStringToFile(const std::string& text, const std::string& fullPath) const;
     // Copies a file (resolved like fullPathForFilename) to `fullPath` in
-    // pieces of a fixed size, so memory does not grow with the file: written
-    // beside it, synced, renamed over it, then the folder is synced. False
-    // (logged) when the source is missing or a step fails (a failed write is
-    // also reported to StorageWatch); `fullPath` is then left as it was.
+    // pieces of a fixed size, so memory does not grow with the file, written
+    // as writeFile does. False (logged) when the source is missing or a step
+    // fails (a failed write is also reported to StorageWatch); `fullPath` is
+    // then left as it was.
     [[nodiscard]] bool copyFile(const std::string& filename, const std::string& fullPath) const;
     [[nodiscard]] bool removeFile(const std::string& fullPath) const;
     // Moves a file over `to` in one step (same folder); false (logged) on failure.

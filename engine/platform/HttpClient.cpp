@@ -247,7 +247,8 @@ void HttpClient::deliver(const Job& job, HttpResponse::Result result) {
     // answers; the query is left out, since it may carry the player's data.
     if (!result.succeeded) {
         const std::string& url = job.transfer.url;
-        Log::print("HttpClient: GET %s failed: %s", url.substr(0, url.find('?')).c_str(), result.error.c_str());
+        Log::print("HttpClient: GET %s failed: %s", url.substr(0, url.find('?')).c_str(),
+                   result.error.c_str());
     }
     const HttpRequest::Callback& callback = job.request->getResponseCallback();
     if (!callback) return;

@@ -31,21 +31,30 @@ bool parseDouble(const std::string& text, double& out) {
     return end && *end == '\0';
 }
 
+// Storage refused the write: a held value waits for space or permission.
+bool isStorageError(int code) {
+    switch (code & 0xff) {
+        case SQLITE_READONLY:
+        case SQLITE_IOERR:
+        case SQLITE_FULL:
+        case SQLITE_CANTOPEN:
+        case SQLITE_PERM:
+            return true;
+        default:
+            return false;
+    }
+}
+
 // Errors that say nothing about the file's content: the store is left alone.
 bool isTransient(int code) {
     switch (code & 0xff) {
         case SQLITE_BUSY:
         case SQLITE_LOCKED:
         case SQLITE_NOMEM:
-        case SQLITE_READONLY:
-        case SQLITE_IOERR:
-        case SQLITE_FULL:
-        case SQLITE_CANTOPEN:
-        case SQLITE_PERM:
         case SQLITE_AUTH:
             return true;
         default:
-            return false;
+            return isStorageError(code);
     }
 }
 
@@ -90,20 +99,6 @@ long long valuesInFile(const std::string& path) {
 bool exists(const std::string& path) {
     std::error_code ec;
     return std::filesystem::exists(path, ec);
-}
-
-// Storage refused the write: a held value waits for space or permission.
-bool isStorageError(int code) {
-    switch (code & 0xff) {
-        case SQLITE_READONLY:
-        case SQLITE_IOERR:
-        case SQLITE_FULL:
-        case SQLITE_CANTOPEN:
-        case SQLITE_PERM:
-            return true;
-        default:
-            return false;
-    }
 }
 
 std::string formatDouble(double value) {
@@ -206,7 +201,7 @@ bool UserDefault::recover(bool existed) {
         Log::print("UserDefault: no good copy of %s; starting with an empty store", path_.c_str());
         return true;
     }
-    if (!files->writeDataToFile(files->getDataFromFile(source), path_)) return false;
+    if (!files->copyFile(source, path_)) return false;
     Log::print("UserDefault: restored from its last good copy %s", source.c_str());
     return true;
 }
@@ -218,8 +213,8 @@ std::string UserDefault::snapshotWithData() {
         if (values > 0) return snapshot;
         if (values < 0) {
             const std::string kept = FileUtils::getInstance()->keepAside(snapshot);
-            Log::print("UserDefault: the last good copy %s is damaged too; it is kept as %s", snapshot.c_str(),
-                       kept.c_str());
+            Log::print("UserDefault: the last good copy %s is damaged too; it is kept as %s",
+                       snapshot.c_str(), kept.c_str());
         }
     }
     return "";
@@ -240,7 +235,10 @@ void UserDefault::closeDatabase() {
 }
 
 void UserDefault::saveSnapshot() {
-    if (!flushPending(nullptr) || !ensureOpen()) return;
+    if (flushPending(nullptr) && ensureOpen()) snapshotOpenStore();
+}
+
+void UserDefault::snapshotOpenStore() {
     // Written beside the snapshot and renamed over it, so a kill leaves the
     // old snapshot or the new one, never half of one.
     const std::string temp = FileUtils::temporaryPathFor(getSnapshotPath());
@@ -284,8 +282,8 @@ void UserDefault::rotateSnapshots(const std::string& temp) {
     const std::string snapshot = getSnapshotPath();
     // Only a good snapshot becomes the previous one: a bad write never pushes
     // out the last good copy.
-    if (valuesInFile(snapshot) >= 0 && std::rename(snapshot.c_str(), getPreviousSnapshotPath().c_str()) != 0 &&
-        exists(snapshot)) {
+    if (valuesInFile(snapshot) >= 0 &&
+        std::rename(snapshot.c_str(), getPreviousSnapshotPath().c_str()) != 0 && exists(snapshot)) {
         Log::print("UserDefault: cannot keep %s as the previous copy", snapshot.c_str());
     }
     if (std::rename(temp.c_str(), snapshot.c_str()) != 0) {
@@ -298,9 +296,10 @@ void UserDefault::rotateSnapshots(const std::string& temp) {
 
 void UserDefault::suspend() {
     openFailed_ = false;
-    flushPending(nullptr);
+    // Held values go first (opening the store for them), so the snapshot holds them.
+    const bool flushed = flushPending(nullptr);
     if (!db_) return;
-    saveSnapshot();
+    if (flushed) snapshotOpenStore();
     if (sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr) != SQLITE_OK) {
         Log::print("UserDefault: cannot checkpoint %s: %s", path_.c_str(), sqlite3_errmsg(db_));
     }

@@ -89,6 +89,8 @@ private:
     // The newest snapshot generation that passes its check and holds data, or
     // ""; a generation that fails its check is kept aside.
     std::string snapshotWithData();
+    // Copies the open store over its snapshot, keeping the one before it.
+    void snapshotOpenStore();
     bool writeSnapshot(const std::string& temp);
     void rotateSnapshots(const std::string& temp);
     void closeDatabase();
