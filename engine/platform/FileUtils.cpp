@@ -61,6 +61,24 @@ bool moveCompanions(const std::string& fullPath, const std::string& kept,
     return moved;
 }
 
+// The storage itself said no (full, over a quota or size limit, read-only,
+// not ours to write, failing): the player is told. A wrong path or a failed
+// encode is only logged.
+bool isStorageRefusal(int error) {
+    switch (error) {
+        case ENOSPC:
+        case EDQUOT:
+        case EFBIG:
+        case EROFS:
+        case EACCES:
+        case EPERM:
+        case EIO:
+            return true;
+        default:
+            return false;
+    }
+}
+
 std::string utcStamp() {
     const std::time_t now = std::time(nullptr);
     std::tm utc{};
@@ -139,14 +157,18 @@ bool FileUtils::writeFile(const std::string& fullPath, const std::function<bool(
     const std::string temp = temporaryPathFor(fullPath);
     int error = 0;
     // Keeps the first failure's errno: later steps fail for the same cause.
-    const auto check = [&error](bool ok) {
-        if (!ok && error == 0) error = errno != 0 ? errno : EIO;
+    // A step that failed without one takes `otherwise`.
+    const auto check = [&error](bool ok, int otherwise = EIO) {
+        if (!ok && error == 0) error = errno != 0 ? errno : otherwise;
         return ok;
     };
     errno = 0;
     FILE* file = std::fopen(temp.c_str(), "wb");
     if (check(file != nullptr)) {
-        check(write(file) && std::ferror(file) == 0);
+        // `write` giving up by itself (a picture it could not encode) is no
+        // refusal of the storage.
+        const bool written = write(file);
+        check(written && std::ferror(file) == 0, std::ferror(file) != 0 ? EIO : ECANCELED);
         check(std::fflush(file) == 0);
         check(::fsync(::fileno(file)) == 0);
         check(std::fclose(file) == 0);
@@ -159,7 +181,7 @@ bool FileUtils::writeFile(const std::string& fullPath, const std::function<bool(
     }
     Log::print("FileUtils: cannot write %s: %s", fullPath.c_str(), std::strerror(error));
     if (reason) *reason = std::strerror(error);
-    StorageWatch::refused(fullPath);
+    if (isStorageRefusal(error)) StorageWatch::refused(fullPath);
     return false;
 }
 

@@ -29,9 +29,10 @@ public:
     // it: the file is not written): a temporary file beside `fullPath` (see
     // temporaryPathFor), then a rename, then the folder is synced so the rename
     // survives a power loss. Every write, the flush, the sync and the close are
-    // checked, so a full disk leaves the old file as it was. False (logged, and
-    // reported to StorageWatch) on failure, with the system's reason in
-    // `reason` when one is given.
+    // checked, so a full disk leaves the old file as it was. False (logged) on
+    // failure, with the system's reason in `reason` when one is given; a
+    // refusal of the storage itself (full, read-only, a size limit) is also
+    // reported to StorageWatch.
     [[nodiscard]] bool writeFile(const std::string& fullPath, const std::function<bool(FILE*)>& write,
                                  std::string* reason = nullptr) const;
     // `data` as a whole file, written as writeFile does.
@@ -41,7 +42,7 @@ public:
     // Copies a file (resolved like fullPathForFilename) to `fullPath` in
     // pieces of a fixed size, so memory does not grow with the file, written
     // as writeFile does. False (logged) when the source is missing or a step
-    // fails (a failed write is also reported to StorageWatch); `fullPath` is
+    // fails (a refused write is reported as writeFile does); `fullPath` is
     // then left as it was.
     [[nodiscard]] bool copyFile(const std::string& filename, const std::string& fullPath) const;
     [[nodiscard]] bool removeFile(const std::string& fullPath) const;

@@ -869,14 +869,20 @@ TEST_F(HostTest, ANotificationOpenedBetweenTheLastAnswerAndTheResultLeavesTheWin
     EXPECT_EQ(run.out.find(" GameNoti "), std::string::npos) << run.out;
 }
 
-// A first start whose data folder cannot take the working copy of the level
-// bank (a folder stands where the copy goes): the player is told, and the
-// rounds still ask the shipped questions instead of blank ones.
+// A first start whose storage cannot take the working copy of the level bank
+// (a file-size limit below the bank's size, as a nearly full disk would): the
+// player is told, and the rounds still ask the shipped questions instead of
+// blank ones.
 TEST_F(HostTest, AFirstStartThatCannotCopyTheBankTellsThePlayerAndPlaysTheShippedQuestions) {
-    fs::create_directories(work_ / "data" / "DB_Anh.sqlite");
-    const std::string assets = "--seed 7 --ads rewarded,banner --assets '" + assetsWhereAWins(work_) + "'";
-    const HostRun run = host(assets, std::string("wait 0.5\ndump-scene\ntap-text OK\n") + kWinTwoHundred);
+    // 400 KiB holds the store but not the shipped bank's copy.
+    ASSERT_GT(fs::file_size(QM_ASSETS_DIR "/DB_Anh.sqlite"), 400u * 1024);
+    const HostRun run = host("--seed 7 --ads rewarded,banner",
+                             "wait 0.5\ndump-scene\ntap-text OK\nwait 0.3\ntap 360 660\nwait 3\n"
+                             "tap-answer right\nwait 6\ntap 640 820\nwait 0.3\ntap-text Yes\nwait 0.8\n"
+                             "dump-store\n",
+                             "trap '' XFSZ; ulimit -f 400;");
     ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_NE(run.err.find("File too large"), std::string::npos) << run.err;
     EXPECT_NE(run.out.find("Your phone's storage is full"), std::string::npos) << run.out;
     EXPECT_NE(run.err.find("the rounds read the shipped bank"), std::string::npos) << run.err;
     EXPECT_NE(run.out.find("\nscore=200\n"), std::string::npos) << run.out;

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sqlite3.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -11,6 +12,7 @@
 #include <functional>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/Log.h"
@@ -454,6 +456,45 @@ TEST_F(DamagedStoreTest, TemporaryFilesOfAnEndedRunAreRemovedAndThoseOfARunningO
     EXPECT_FALSE(fs::exists(ended));
     EXPECT_TRUE(fs::exists(other));
     EXPECT_EQ(fs::path(mine).filename().string().rfind(".qmtmp-", 0), 0u);
+}
+
+// A whole-file write tells the storage watch (and so the player) only when the
+// storage itself refused it, not for a wrong path or a writer that gave up.
+TEST_F(StorageTest, AFileWriteReportsOnlyTheStoragesOwnRefusals) {
+    struct Case {
+        const char* name;
+        std::string path;
+        bool writerGivesUp;
+        rlim_t sizeLimit;  // RLIM_INFINITY: none
+        bool reported;
+    };
+    const Case cases[] = {
+        {"a folder that does not exist", dataDir() + "missing/file.bin", false, RLIM_INFINITY, false},
+        {"a writer that gives up", dataDir() + "file.bin", true, RLIM_INFINITY, false},
+        {"a file-size limit, as on a full disk", dataDir() + "file.bin", false, 4096, true},
+    };
+    std::vector<std::string> refusals;
+    engine::StorageWatch::setHandler([&](const std::string& what) { refusals.push_back(what); });
+    const std::vector<uint8_t> bytes(64 * 1024, 7);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        refusals.clear();
+        rlimit before{};
+        getrlimit(RLIMIT_FSIZE, &before);
+        void (*previous)(int) = signal(SIGXFSZ, SIG_IGN);
+        rlimit limited = before;
+        limited.rlim_cur = c.sizeLimit;
+        setrlimit(RLIMIT_FSIZE, &limited);
+        const bool written = engine::FileUtils::getInstance()->writeFile(c.path, [&](FILE* file) {
+            return !c.writerGivesUp && std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
+        });
+        setrlimit(RLIMIT_FSIZE, &before);
+        signal(SIGXFSZ, previous);
+        EXPECT_FALSE(written);
+        EXPECT_EQ(refusals.size(), c.reported ? 1u : 0u);
+        EXPECT_FALSE(fs::exists(c.path));
+    }
+    engine::StorageWatch::setHandler(nullptr);
 }
 
 using RandomTest = testsupport::EngineTest;
