@@ -4,7 +4,6 @@
 #include <sqlite3.h>
 
 #include <algorithm>
-#include <array>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -13,33 +12,13 @@
 #include <string>
 #include <vector>
 
+#include "game/app/HelloWorld.h"
 #include "game/data/BankParams.h"
 #include "game/data/SubjectTable.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-// The pictures the menu draws at start (theme 0).
-constexpr std::array<const char*, 20> kMenuPictures = {"res/background.png",
-                                                       "res/moneyicon.png",
-                                                       "res/huyhieu.png",
-                                                       "res/batdau.png",
-                                                       "res/batdau_click.png",
-                                                       "res/xephang.png",
-                                                       "res/xephang_click.png",
-                                                       "res/dautruong.png",
-                                                       "res/dautruong_click.png",
-                                                       "res/btn_category.png",
-                                                       "res/btn_category_click.png",
-                                                       "res/mystery_box.png",
-                                                       "res/moregame.png",
-                                                       "res/setting.png",
-                                                       "res/setting_click.png",
-                                                       "res/share.png",
-                                                       "res/thongbao.png",
-                                                       "res/setting_dialog.png",
-                                                       "res/audience1.png",
-                                                       "res/audience2.png"};
 constexpr const char* kFont = "fonts/TCCB.TTF";
 constexpr int kLevels = 15;
 
@@ -113,7 +92,7 @@ std::string ShippedAssetCheck::checkPictures(const std::string& folder) {
     std::error_code ec;
     if (!fs::is_directory(folder + "/res", ec))
         return refuse(folder + "/res", "is missing (the game's pictures)");
-    for (const char* name : kMenuPictures) {
+    for (const char* name : HelloWorld::picturesAtStart()) {
         const std::string path = folder + "/" + name;
         std::string why;
         const std::vector<char> bytes = head(path, 8, why);

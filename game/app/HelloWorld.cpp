@@ -98,6 +98,32 @@ engine::Scene* HelloWorld::createScene(bool isBack) {
     return scene;
 }
 
+const std::vector<const char*>& HelloWorld::picturesAtStart() {
+    static const std::vector<const char*> pictures = {
+        "res/background.png",
+        "res/moneyicon.png",
+        "res/huyhieu.png",
+        "res/batdau.png",
+        "res/batdau_click.png",
+        "res/xephang.png",
+        "res/xephang_click.png",
+        "res/dautruong.png",
+        "res/dautruong_click.png",
+        "res/btn_category.png",
+        "res/btn_category_click.png",
+        "res/mystery_box.png",
+        "res/moregame.png",
+        "res/setting.png",
+        "res/setting_click.png",
+        "res/share.png",
+        "res/thongbao.png",
+        "res/setting_dialog.png",
+        "res/audience1.png",
+        "res/audience2.png",
+    };
+    return pictures;
+}
+
 bool HelloWorld::isRatePromptDue(bool isBack) {
     UserDefault* store = UserDefault::getInstance();
     return isBack && !store->getBoolForKey(StoreKeys::kRated, false) &&

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <vector>
 
 #include "engine/base/Layer.h"
 #include "engine/platform/RefPtr.h"
@@ -52,6 +53,11 @@ public:
     // The rate prompt is due: a return to the menu after the fifth round won
     // with money, never shown before and the game not rated yet.
     static bool isRatePromptDue(bool isBack);
+
+    // The pictures the menu draws when it opens in the default theme, its
+    // hidden dialogs' boards among them: the host checks each one before the
+    // first frame.
+    static const std::vector<const char*>& picturesAtStart();
 
 private:
     // Applies the menu rule once per build: a house ad or the event banner

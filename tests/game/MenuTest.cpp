@@ -148,6 +148,20 @@ TEST_F(MenuTest, MoneyIsShownWithGroupedDigits) {
     }
 }
 
+// The host refuses to start without the pictures the menu opens with: a
+// picture the menu comes to draw must be on the list it checks.
+TEST_F(MenuTest, EveryPictureTheOpeningMenuShowsIsOneTheHostChecks) {
+    openMenu(false);
+    const std::vector<const char*>& checked = HelloWorld::picturesAtStart();
+    size_t pictures = 0;
+    for (const auto& entry : listing(true)) {
+        if (entry.image.empty() || entry.image == "-") continue;
+        ++pictures;
+        EXPECT_NE(std::find(checked.begin(), checked.end(), entry.image), checked.end()) << entry.image;
+    }
+    EXPECT_GT(pictures, 0u);
+}
+
 TEST_F(MenuTest, LayerIsBuiltWithTheBannerHiddenAndTheSettingsDialogHidden) {
     HelloWorld* menu = openMenu(false);
     EXPECT_TRUE(platform().adMob().calls().contains("hide banner"));
