@@ -35,6 +35,14 @@ protected:
         return DataGameManager::getInstance();
     }
 
+    // A new shipped bank of `rows` a level whose working copy `copy` was made
+    // at a launch before; the hub is closed, so the next one opens the copy.
+    void copiedAtAnEarlierLaunch(const std::string& copy, const std::vector<int>& rows) {
+        std::filesystem::remove(copy);
+        levelBank(rows);
+        DataGameManager::destroyInstance();
+    }
+
     std::string banks;
 };
 
@@ -201,9 +209,7 @@ TEST_F(QuestionBankTest, AWorkingCopyThatFailsItsCheckIsReplacedFromTheShippedBa
     const std::string copy = dataDir() + "DB_Anh.sqlite";
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        fs::remove(copy);
-        levelBank(kFiveEach);
-        DataGameManager::destroyInstance();
+        copiedAtAnEarlierLaunch(copy, kFiveEach);
         c.damage(copy);
         engine::Log::startCapture();
         DataGameManager* data = DataGameManager::getInstance();
@@ -325,9 +331,7 @@ TEST_F(QuestionBankTest, AKilledWritersJournalDoesNotSurviveANewCopy) {
     const std::string copy = dataDir() + "DB_Anh.sqlite";
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        fs::remove(copy);
-        levelBank(kFiveEach);
-        DataGameManager::destroyInstance();
+        copiedAtAnEarlierLaunch(copy, kFiveEach);
         sqlite3* reader = c.fail(copy);
         writeKilledWritersJournal(dataDir() + "killed", copy + "-journal");
         DataGameManager* data = DataGameManager::getInstance();
