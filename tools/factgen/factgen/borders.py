@@ -51,17 +51,17 @@ FACTBOOK_PLACES = {"kosovo", "western sahara", "west bank", "gaza strip", "frenc
                    "dhekelia", "hong kong", "macau", "sint maarten", "saint martin", "saint martin (france)",
                    "us naval base at guantanamo bay"}
 # Levels: how well known the two countries are (their tiers, summed), and how near the nearest wrong
-# option stands on the map: the neighbour of a neighbour (2 borders away), 3 away, or farther, where
-# knowing roughly where the named country lies rules the wrong options out.
+# option stands: a wrong option is near by one step for lying in the named country's region (country-json's
+# "Western Africa", "Nordic Countries") and by one for bordering one of its neighbours; one that is
+# neither (elsewhere on the continent) is ruled out by knowing roughly where the named country lies.
 BORDER_FAME, TIER_WEIGHT = 1, 1.5
-FAR = 4
-BORDER_CLOSENESS = {2: 3, 3: 1, FAR: -2}
+BORDER_CLOSENESS = (-1, 1, 3)
 # "Which country borders both ...": three countries' tiers, counted at two thirds, and one level for
 # each wrong option that borders one of the two named (a player must know which of them it misses).
 BOTH_TIER_SHARE = 2 / 3
 BOTH_NEAR = 1
-# The distance the wrong options are drawn from, nearest twice as often.
-DISTANCE_CHOICE = (2, 2, 3, FAR)
+# How near the wrong options are drawn, nearest twice as often.
+CLOSENESS_CHOICE = (2, 2, 1, 0)
 # Landlocked and coast questions: the level by the two countries' tiers as for borders, plus how near the nearest wrong
 # option comes to passing for the right one: a coast of under 100 or 500 km among the wrong options of a
 # landlocked question; the right answer's own coast of under 100, 500 or 2,000 km in a coast question.
@@ -131,23 +131,18 @@ class BorderFacts:
     def __init__(self, factbook, world):
         self.agreed = {pair for pair, km in factbook.items()
                        if pair in world and km >= SHORTEST and pair not in CONTESTED_BORDERS}
-        self.listed = set(factbook) | set(world) | set(CONTESTED_BORDERS)
+        self.mapped = (set(factbook) | set(world)) - set(CONTESTED_BORDERS)
+        self.listed = self.mapped | set(CONTESTED_BORDERS)
 
     def agreed_neighbours(self, code):
         return {other for pair in self.agreed if code in pair for other in pair if other != code}
 
+    def nearby(self, code, codes):
+        """Countries of `codes` either source lists as bordering `code`, on the map a player knows."""
+        return {other for pair in self.mapped if code in pair for other in pair if other != code and other in codes}
+
     def neighbours(self, code):
         return {other for pair in self.listed if code in pair for other in pair if other != code}
-
-
-def distances(code, facts, codes):
-    """Borders crossed from `code` to each other country (FAR where it is FAR or more, or unreachable)."""
-    found, edge, steps = {code: 0}, [code], 0
-    while edge and steps < FAR - 1:
-        steps += 1
-        edge = [n for c in edge for n in sorted(facts.neighbours(c)) if n in codes and n not in found]
-        found.update({n: steps for n in edge})
-    return {c: found.get(c, FAR) for c in codes}
 
 
 def _written_pairs(written, countries):
@@ -214,25 +209,28 @@ def border_questions(countries, facts, written, rng):
     for wording, asked in zip(BORDER_WORDINGS, (chosen, again)):
         for code, pair in sorted(asked.items()):
             right = by_code[next(iter(pair - {code}))]
-            out.append(_border_record(rng, by_code[code], right, by_code, facts, codes, *wording))
+            out.append(_border_record(rng, by_code[code], right, by_code, facts, *wording))
     for x, y, z in triples:
         out.append(_both_record(rng, by_code[x], by_code[y], by_code[z], by_code, facts))
     return out
 
 
-def _border_record(rng, named, right, by_code, facts, codes, template, wording):
-    away = distances(named.code, facts, codes)
+def _border_record(rng, named, right, by_code, facts, template, wording):
     barred = facts.neighbours(named.code) | {named.code}
-    band = rng.choice(DISTANCE_CHOICE)
+    second = {far for near in facts.nearby(named.code, by_code) for far in facts.nearby(near, by_code)} - barred
+
+    def closeness(other):
+        return (other.region == named.region) + (other.code in second)
+    band = rng.choice(CLOSENESS_CHOICE)
     pool = sorted((c for c in by_code.values() if c.code not in barred
-                   and (c.continent == named.continent or away[c.code] < FAR)),
-                  key=lambda c: (abs(away[c.code] - band), c.tier, rng.random()))
+                   and (c.continent == named.continent or closeness(c))),
+                  key=lambda c: (abs(closeness(c) - band), c.tier, rng.random()))
     fact = "land border " + " ".join(sorted((named.code, right.code)))
     record = make(rng, wording.format(named.in_text), right.name, [c.name for c in pool], 1, "geography",
                   f"factbook.json; {WC}", template, fact)
     if record:
         chosen = {c.name: c for c in pool}
-        nearest = min(away[chosen[w].code] for w in record.wrong)
+        nearest = max(closeness(chosen[w]) for w in record.wrong)
         record.level = clamp_level(_fame(named, right) + BORDER_CLOSENESS[nearest])
     return record
 
