@@ -51,9 +51,9 @@ FACTBOOK_PLACES = {"kosovo", "western sahara", "west bank", "gaza strip", "frenc
                    "dhekelia", "hong kong", "macau", "sint maarten", "saint martin", "saint martin (france)",
                    "us naval base at guantanamo bay"}
 # Levels: how well known the two countries are (their tiers, summed), and how near the nearest wrong
-# option stands: a wrong option is near by one step for lying in the named country's region (country-json's
-# "Western Africa", "Nordic Countries") and by one for bordering one of its neighbours; one that is
-# neither (elsewhere on the continent) is ruled out by knowing roughly where the named country lies.
+# option stands: one step nearer for lying in the named country's region (country-json's "Western
+# Africa", "Nordic Countries"), one more for bordering one of its neighbours; an option that is neither
+# (elsewhere on the continent) is ruled out by knowing roughly where the named country lies.
 BORDER_FAME, TIER_WEIGHT = 1, 1.5
 BORDER_CLOSENESS = (-1, 1, 3)
 # "Which country borders both ...": three countries' tiers, counted at two thirds, and one level for
@@ -62,11 +62,13 @@ BOTH_TIER_SHARE = 2 / 3
 BOTH_NEAR = 1
 # How near the wrong options are drawn, nearest twice as often.
 CLOSENESS_CHOICE = (2, 2, 1, 0)
-# Landlocked and coast questions: the level by the two countries' tiers as for borders, plus how near the nearest wrong
-# option comes to passing for the right one: a coast of under 100 or 500 km among the wrong options of a
-# landlocked question; the right answer's own coast of under 100, 500 or 2,000 km in a coast question.
+# (landlocked, template, wording): the landlocked one of four neighbours, or the one with a coast.
 KINDS = ((True, "landlocked", "Which of these neighbours of {} is landlocked?"),
          (False, "coastline", "Which of these neighbours of {} has a coastline?"))
+# Landlocked and coast questions play at the answer's tier as borders do (the named country only says
+# where to look), plus how near the nearest wrong option comes to passing for the right one: a coast of
+# under 100 or 500 km among the wrong options of a landlocked question; the answer's own coast of under
+# 100, 500 or 2,000 km in a coast question.
 SHORT_COASTS = ((100, 3), (500, 1))
 OWN_COASTS = ((100, 4), (500, 2), (2000, 1))
 
@@ -306,7 +308,7 @@ def coast_questions(countries, coasts, facts, written, rng):
                 pairs.add(frozenset((code, answer.code)))
                 km = min(coasts[c.code] for c in wrong if c.name in record.wrong) if landlocked else coasts[answer.code]
                 closeness = _coast_closeness(km, SHORT_COASTS if landlocked else OWN_COASTS)
-                record.level = clamp_level(_fame(named, answer) + closeness)
+                record.level = clamp_level(_fame(answer) + closeness)
             out.append(record)
     return out
 
