@@ -9,25 +9,41 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 sys.path.insert(0, os.path.join(HERE, "..", "bank"))
 
-from factgen import areas, countries, elements, history, nature, regions  # noqa: E402
-from factgen.questions import new_rng, write_source  # noqa: E402
+from factgen import areas, borders, countries, elements, history, nature, regions  # noqa: E402
+from factgen.questions import ALIASES, CONTENT, MEASURE, new_rng, write_source, written_records  # noqa: E402
 from qmbank import checks, rules, samefact, source  # noqa: E402
 
-CONTENT = os.path.join(HERE, "..", "..", "content")
 OUT = os.path.join(CONTENT, "generated")
-GENERATORS = [countries, areas, elements, history, nature, regions]
+GENERATORS = [countries, areas, borders, elements, history, nature, regions]
 
 
-def written_levels():
+def written_levels(written):
     """Rows per level of the hand-written sources, which share the level tables with ours."""
-    counts = collections.Counter()
-    folder = os.path.join(CONTENT, "written")
-    for name in sorted(os.listdir(folder)):
-        if name.endswith(".txt"):
-            with open(os.path.join(folder, name), encoding="utf-8") as data:
-                records = source.read_records(name, data.read(), [])
-            counts.update(int(r.fields["L"]) for r in records if r.fields["L"].isdigit())
-    return counts
+    return collections.Counter(int(r.fields["L"]) for r in written if r.fields["L"].isdigit())
+
+
+class WrittenFacts:
+    """The hand-written questions as the bank builder's same-fact rules see them, so that a generated
+    record that asks a written one's fact, states it or has its own stated there is left out."""
+
+    def __init__(self, written):
+        questions = []
+        for record in written:
+            try:
+                questions.append(rules.to_question(record, MEASURE))
+            except source.SourceError:
+                continue
+        self.scope = samefact.Scope("written", questions, ALIASES)
+        self.by_run = collections.defaultdict(list)
+        for entry in self.scope.entries:
+            for run in entry.runs:
+                self.by_run[run].append(entry)
+
+    def clash(self, record):
+        entry = samefact.Entry(as_question(record), ALIASES)
+        return any(samefact.same_fact(other, entry) or samefact.states_fact(entry, other)
+                   or samefact.states_fact(other, entry)
+                   for other in self.scope.candidates(entry) + self.by_run.get(entry.answer, []))
 
 
 def one_wording(records, written):
@@ -48,11 +64,15 @@ def one_wording(records, written):
     return [r for r in records if id(r) in chosen]
 
 
+def as_question(record):
+    """A generated record as the bank builder's rules take it."""
+    return rules.Question(record.question, (record.right, *record.wrong), 0, record.level, record.category,
+                          record.sources, "", record.template, record.fact)
+
+
 def gives_its_answer_away(record):
     """The bank builder's give-away rule ("young eagle", Eaglet), applied before a record is written."""
-    question = rules.Question(record.question, (record.right, *record.wrong), 0, record.level, record.category,
-                              record.sources, "", record.template, record.fact)
-    return samefact.give_away(samefact.Entry(question, {})) is not None
+    return samefact.give_away(samefact.Entry(as_question(record), {})) is not None
 
 
 def cap_templates(records, written):
@@ -76,8 +96,11 @@ def main():
     groups = {}
     for generator in GENERATORS:
         groups.update(generator.generate())
-    everything = [r for records in groups.values() for r in records if not gives_its_answer_away(r)]
-    written = written_levels()
+    sources = written_records()
+    written_facts = WrittenFacts(sources)
+    everything = [r for records in groups.values() for r in records
+                  if not gives_its_answer_away(r) and not written_facts.clash(r)]
+    written = written_levels(sources)
     kept = {id(r) for r in cap_templates(one_wording(everything, written), written)}
     totals = collections.Counter()
     for name, records in groups.items():

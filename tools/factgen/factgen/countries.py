@@ -181,14 +181,16 @@ def unit(currency):
 
 
 def _factbook():
-    """The World Factbook's country profiles by ISO code (its internet country code, ".uk" for GB)."""
+    """The World Factbook's country profiles by ISO code: the first internet country code the profile
+    names (".uk" for GB; France's reads "metropolitan France - .fr; French Guiana - .gf; ...")."""
     found = {}
     for path in sorted(glob.glob(os.path.join(NODE, FB, "*", "*.json"))):
         with open(path, encoding="utf-8") as data:
             profile = json.load(data)
-        tld = profile.get("Communications", {}).get("Internet country code", {}).get("text", "")
-        code = tld.strip()[1:3].upper()
-        if re.fullmatch(r"[A-Z]{2}", code):
+        tld = re.search(r"\.([a-z]{2})\b", profile.get("Communications", {}).get("Internet country code", {})
+                        .get("text", ""))
+        if tld:
+            code = tld.group(1).upper()
             found["GB" if code == "UK" else code] = profile
     return found
 

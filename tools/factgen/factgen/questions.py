@@ -6,13 +6,14 @@ import sys
 from dataclasses import dataclass
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "bank"))
+from qmbank import source  # noqa: E402
 from qmbank.checks import letters, read_aliases, same_thing  # noqa: E402
 from qmbank.rules import normal  # noqa: E402
 from qmbank.textfit import Measure  # noqa: E402
 
 MEASURE = Measure()
-ALIASES = read_aliases(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "..", "content",
-                                    "aliases.txt"))
+CONTENT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "..", "content")
+ALIASES = read_aliases(os.path.join(CONTENT, "aliases.txt"))
 
 
 @dataclass
@@ -25,6 +26,17 @@ class Generated:
     sources: str
     template: str
     fact: str
+
+
+def written_records():
+    """The hand-written records, which share the banks with ours (source records, as the builder reads them)."""
+    folder = os.path.join(CONTENT, "written")
+    records = []
+    for name in sorted(os.listdir(folder)):
+        if name.endswith(".txt"):
+            with open(os.path.join(folder, name), encoding="utf-8") as data:
+                records += source.read_records(name, data.read(), [])
+    return records
 
 
 def clamp_level(value):
