@@ -75,6 +75,14 @@ def gives_its_answer_away(record):
     return samefact.give_away(samefact.Entry(as_question(record), {})) is not None
 
 
+def without_lookalikes(records):
+    """Drops each record the bank builder would take for an earlier one's fact asked again: two
+    facts whose wordings differ by a letter or two ("Niger" and "Nigeria", both bordering Chad)."""
+    scope = samefact.Scope("generated", [as_question(r) for r in records], ALIASES)
+    later = {id(entry) for _, entry, _ in scope.pairs()}
+    return [record for record, entry in zip(records, scope.entries) if id(entry) not in later]
+
+
 def cap_templates(records, written):
     """Drops the last records of a template that would fill more than a quarter of a level table."""
     kept = list(records)
@@ -101,7 +109,7 @@ def main():
     everything = [r for records in groups.values() for r in records
                   if not gives_its_answer_away(r) and not written_facts.clash(r)]
     written = written_levels(sources)
-    kept = {id(r) for r in cap_templates(one_wording(everything, written), written)}
+    kept = {id(r) for r in without_lookalikes(cap_templates(one_wording(everything, written), written))}
     totals = collections.Counter()
     for name, records in groups.items():
         records = [r for r in records if id(r) in kept]

@@ -135,6 +135,20 @@ class WrittenFacts(unittest.TestCase):
             with self.subTest(right):
                 self.assertEqual(facts.clash(record), clash)
 
+    def test_of_two_generated_records_the_builder_takes_for_one_fact_the_later_is_left_out(self):
+        import generate
+        from factgen.questions import Generated
+
+        def border(country, right, wrong):
+            return Generated(f"Which of these countries shares a land border with {country}?", right, wrong, 8,
+                             "geography", "fixture", "land-border", f"border {country} {right}")
+        niger = border("Niger", "Chad", ["Ghana", "Guinea", "Ivory Coast"])
+        kenya = border("Kenya", "Uganda", ["Ghana", "Mali", "Togo"])
+        nigeria = Generated("With which of these countries does Nigeria share a land border?", "Chad",
+                            ["Mali", "Togo", "Burkina Faso"], 8, "geography", "fixture", "neighbour-of",
+                            "border Nigeria Chad")
+        self.assertEqual(generate.without_lookalikes([niger, kenya, nigeria]), [niger, kenya])
+
 
 if __name__ == "__main__":
     unittest.main()
