@@ -12,8 +12,10 @@ from qmbank.rules import CATEGORY_TABLES, normal  # noqa: E402
 from qmbank.textfit import Measure  # noqa: E402
 
 ASSETS = os.environ.get("QM_ASSETS_DIR", "")
-# Questions a table must hold, by bank: enough that a player meets few repeats.
-MINIMUM_ROWS = {"DB_Anh.sqlite": 300, "subject_quiz.sqlite": 500}
+# Questions a table must hold, by bank: enough that a player who starts ten rounds a day meets a
+# level's question already seen in about one round in eight by the end of the first week; the
+# category tables share the level bank's questions out over six categories, none of them thin.
+MINIMUM_ROWS = {"DB_Anh.sqlite": 500, "subject_quiz.sqlite": 700}
 BANKS = [
     ("DB_Anh.sqlite", "dblevel_param.json", [f"Questions{level}" for level in range(1, 16)]),
     ("subject_quiz.sqlite", "dbsubject_param.json", list(CATEGORY_TABLES.values())),
