@@ -98,16 +98,31 @@ def meaning_errors(question, aliases):
     return errors
 
 
-def largest_template(questions):
-    """(template, count) of the template with most rows, or (None, 0) when no row names one."""
+def _largest(values):
+    """(value, count) of the most frequent value that is not None, or (None, 0) when there is none."""
     counts = {}
-    for question in questions:
-        if question.template:
-            counts[question.template] = counts.get(question.template, 0) + 1
+    for value in values:
+        if value:
+            counts[value] = counts.get(value, 0) + 1
     if not counts:
         return None, 0
-    template = max(sorted(counts), key=counts.get)
-    return template, counts[template]
+    value = max(sorted(counts), key=counts.get)
+    return value, counts[value]
+
+
+def largest_template(questions):
+    """(template, count) of the template with most rows, or (None, 0) when no row names one."""
+    return _largest(q.template for q in questions)
+
+
+def source_file(question):
+    """The source file a question was read from ("content/written/batch2.txt")."""
+    return question.where.rsplit(":", 1)[0]
+
+
+def largest_file(questions):
+    """(source file, count) of the file that gave most rows."""
+    return _largest(source_file(q) for q in questions)
 
 
 def template_errors(table, questions):

@@ -1,6 +1,7 @@
 """The builder's report on the banks it builds, as Markdown, and the trace of each row to its record."""
 
 import collections
+import os
 
 from . import checks, layout, samefact, templatereport
 
@@ -47,16 +48,25 @@ def _fact_lines(all_scopes):
     ]
 
 
+def _share(count, questions):
+    return f"{count / len(questions):.0%}" if questions and count else "-"
+
+
 def _table_rows(level_tables, category_tables):
-    """Per table: rows, right answers on A..D, the largest template and its share."""
-    lines = ["", "| table | rows | right A | B | C | D | largest template | share |", "|---|---|---|---|---|---|---|---|"]
+    """Per table: rows, the written share, right answers on A..D, the largest template and the largest
+    source file, each with its share."""
+    lines = ["", "| table | rows | written | right A | B | C | D | largest template | share | largest file | share |",
+             "|---|---|---|---|---|---|---|---|---|---|---|"]
     for tables in (level_tables, category_tables):
         for table, questions in tables.items():
             spread = collections.Counter(row[6] for row in layout.rows(table, questions))
-            template, count = checks.largest_template(questions)
-            share = f"{count / len(questions):.0%}" if questions and template else "-"
-            lines.append(f"| {table} | {len(questions)} | " + " | ".join(str(spread[n]) for n in (1, 2, 3, 4)) +
-                         f" | {template or '-'} | {share} |")
+            written = sum(1 for q in questions if q.source == "written")
+            template, in_template = checks.largest_template(questions)
+            path, in_file = checks.largest_file(questions)
+            lines.append(f"| {table} | {len(questions)} | {_share(written, questions)} | " +
+                         " | ".join(str(spread[n]) for n in (1, 2, 3, 4)) +
+                         f" | {template or '-'} | {_share(in_template, questions)} | "
+                         f"{os.path.basename(path) if path else '-'} | {_share(in_file, questions)} |")
     return lines
 
 

@@ -386,7 +386,7 @@ class Report(unittest.TestCase):
         self.assertIn("8 records: 6 written, 2 generated; 6 written ones carry a second reader's check (V:), "
                       "2 of them by an independent reader", result.stdout)
         self.assertIn("by source: country-data 2, written 6", result.stdout)
-        self.assertIn("| Questions2 | 8 | 2 | 2 | 2 | 2 | calling-code | 25% |", result.stdout)
+        self.assertIn("| Questions2 | 8 | 75% | 2 | 2 | 2 | 2 | calling-code | 25% | other.txt | 75% |", result.stdout)
         self.assertIn("Questions2\t1\tcontent/generated/codes.txt:1", lines)
         self.assertIn("sciques\t8\tcontent/written/other.txt:56", lines)
 

@@ -8,12 +8,16 @@ import sys
 import unittest
 
 sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+import build_banks  # noqa: E402
+from qmbank import checks, layout  # noqa: E402
 from qmbank.rules import CATEGORY_TABLES, normal  # noqa: E402
 from qmbank.textfit import Measure  # noqa: E402
 
 ASSETS = os.environ.get("QM_ASSETS_DIR", "")
-# Questions a table must hold, by bank: enough that a player meets few repeats.
-MINIMUM_ROWS = {"DB_Anh.sqlite": 300, "subject_quiz.sqlite": 500}
+# Questions a table must hold, by bank: enough that a player who starts ten rounds a day meets a
+# level's question already seen in about one round in eight by the end of the first week; the
+# category tables share the level bank's questions out over six categories, none of them thin.
+MINIMUM_ROWS = {"DB_Anh.sqlite": 500, "subject_quiz.sqlite": 700}
 BANKS = [
     ("DB_Anh.sqlite", "dblevel_param.json", [f"Questions{level}" for level in range(1, 16)]),
     ("subject_quiz.sqlite", "dbsubject_param.json", list(CATEGORY_TABLES.values())),
@@ -82,6 +86,25 @@ class ShippedBanks(unittest.TestCase):
                     self.assertTrue(self.measure.question_fits(row[1]))
                     for answer in row[2:6]:
                         self.assertTrue(self.measure.answer_fits(answer), answer)
+
+
+class ShippedSpread(unittest.TestCase):
+    """The sources the shipped banks are built from: no table is filled mainly by one writer's file or
+    one generator's file, nor more than a quarter by one template."""
+
+    CONTENT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "..", "content")
+
+    def test_no_table_is_filled_mainly_by_one_source_file_or_template(self):
+        errors = []
+        questions = build_banks.load_questions(self.CONTENT, Measure(), errors)
+        self.assertEqual(errors, [])
+        tables = {**layout.level_tables(questions), **layout.category_tables(questions)}
+        for table, rows in tables.items():
+            with self.subTest(table=table):
+                path, in_file = checks.largest_file(rows)
+                self.assertLessEqual(in_file, len(rows) / 2, path)
+                template, in_template = checks.largest_template(rows)
+                self.assertLessEqual(in_template, len(rows) / 4, template)
 
 
 if __name__ == "__main__":
